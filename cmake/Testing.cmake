@@ -1,0 +1,22 @@
+# geotrafo_test(NAME SOURCES... LIBS... [NO_DISCOVER])
+# A GoogleTest program in tests/ of the build tree (apart from the deliverables);
+# unless NO_DISCOVER is given, each of its tests becomes a CTest entry.
+function(geotrafo_test name)
+  cmake_parse_arguments(ARG "NO_DISCOVER" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  if(NOT ARG_NO_DISCOVER)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()
+
+# geotrafo_test_case(CTEST_NAME PROGRAM FILTER [ENV var=value...])
+# One CTest entry that runs the tests of PROGRAM matching FILTER in a fresh
+# process, for state that lasts for the life of a process.
+function(geotrafo_test_case name program filter)
+  add_test(NAME ${name} COMMAND ${program} --gtest_filter=${filter})
+  if(ARGN)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ARGN}")
+  endif()
+endfunction()

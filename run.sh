@@ -1,0 +1,9 @@
+#!/bin/sh
+# Installs what is missing, builds and runs the system's main job.
+set -eu
+cd "$(dirname "$0")"
+tools/install-deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)"
+echo "built deliverables:"
+ls -1 build/release/lib build/release/bin 2>/dev/null | grep -v -E '_tests$|_bench$' || true
