@@ -1,0 +1,46 @@
+// Derived ellipsoid constants and the elementary functions of a latitude
+// that the conversions and projections share.
+//
+// ellg (11 values, metres where dimensioned): 0 a, 1 b, 2 e, 3 e^2, 4 e',
+// 5 e'^2, 6 f, 7 polar radius of curvature c, 8 n, 9 m, 10 b/a.
+#pragma once
+
+#include <array>
+
+#include "datumcalc.h"
+
+namespace datumcalc {
+
+using Ellg = std::array<double, 11>;
+
+// Derives ellg from a (metres) and one shape parameter p chosen by ip:
+// 1 p = b, 2 p = e, 3 p = e^2, 4 p = f. Another ip prints a diagnostic and
+// treats the ellipsoid as a sphere.
+void INELL(double a, double p, int ip, double ellg[11]);
+
+// Ellipsoid step of filling a system: guards a degenerate axis (0 or beyond
+// 1e20 becomes 1e-5 m) and inverse flattening (0 or beyond 1e20 is a sphere).
+int fill_ell(const DB_ell& ell, double ellg[11]);
+
+// ellg of a filled system, copied out of the packed record.
+Ellg load_ellg(const LUSK_SYS_DTM& sys);
+
+// Functions of a latitude phi (radians).
+double ell_W(double phi, const double ellg[11]);
+double ell_V(double phi, const double ellg[11]);
+double ell_N(double phi, const double ellg[11]);  // metres
+double ell_M(double phi, const double ellg[11]);  // metres
+// Isometric latitude.
+double isolat(double phi, const double ellg[11]);
+// Latitude (radians) of an isometric latitude q, by Newton iteration. Stops
+// after kLatisoMaxPasses passes with the last latitude, so values beyond what
+// isolat reaches near the poles cannot hang.
+double latiso(double q, const double ellg[11]);
+inline constexpr int kLatisoMaxPasses = 100;
+
+// Local axes at (B, L) radians, height h (metres): axes receives the columns
+// north, east, up (column-major 3 x 3); scales receives M + h, (N + h) cos B, 1.
+void neu_axes(double B, double L, double h, const double ellg[11], double axes[9],
+              double scales[3]);
+
+}  // namespace datumcalc
