@@ -69,7 +69,9 @@ double isolat(double phi, const double ellg[11]) {
 double latiso(double q, const double ellg[11]) {
     const double half_pi = 2.0 * std::atan(1.0);
     auto clamp = [half_pi](double v) { return v < -half_pi ? -half_pi : (v > half_pi ? half_pi : v); };
-    double phi = clamp(q);
+    // Start from the sphere's inverse, within e^2 of the answer everywhere; a
+    // start at q itself leaves Newton stuck near a pole beyond about 66 degrees.
+    double phi = clamp(std::atan(std::sinh(q)));
     double d = q - isolat(phi, ellg);
     for (int pass = 0; pass < kLatisoMaxPasses && std::fabs(d) > 1e-13; ++pass) {
         phi = clamp(phi + d / (ell_M(phi, ellg) / ell_N(phi, ellg) / std::cos(phi)));

@@ -32,7 +32,8 @@ double ell_N(double phi, const double ellg[11]);  // metres
 double ell_M(double phi, const double ellg[11]);  // metres
 // Isometric latitude.
 double isolat(double phi, const double ellg[11]);
-// Latitude (radians) of an isometric latitude q, by Newton iteration. Stops
+// Latitude (radians) of an isometric latitude q, by Newton iteration, to
+// 1e-13 in q. Stops
 // after kLatisoMaxPasses passes with the last latitude, so values beyond what
 // isolat reaches near the poles cannot hang.
 double latiso(double q, const double ellg[11]);
