@@ -1,13 +1,14 @@
 # geotrafo_test(NAME SOURCES... LIBS... [NO_DISCOVER])
 # A GoogleTest program in tests/ of the build tree (apart from the deliverables);
-# unless NO_DISCOVER is given, each of its tests becomes a CTest entry.
+# unless NO_DISCOVER is given, each of its tests becomes a CTest entry named
+# NAME.Suite.Test, so `ctest -R NAME` picks out one program's tests.
 function(geotrafo_test name)
   cmake_parse_arguments(ARG "NO_DISCOVER" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   if(NOT ARG_NO_DISCOVER)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
 

@@ -12,8 +12,8 @@ constexpr double kTiny = 1e-20;
 
 void propagate_accuracy(const DB_koord& in, const double j[9], DB_koord& result) {
     const double s[9] = {
-        in.sx * in.sx,         in.rxy * in.sx * in.sy, in.rxz * in.sx * in.sz,
-        in.rxy * in.sx * in.sy, in.sy * in.sy,         in.ryz * in.sy * in.sz,
+        in.sx * in.sx,          in.rxy * in.sx * in.sy, in.rxz * in.sx * in.sz,
+        in.rxy * in.sx * in.sy, in.sy * in.sy,          in.ryz * in.sy * in.sz,
         in.rxz * in.sx * in.sz, in.ryz * in.sy * in.sz, in.sz * in.sz,
     };
     double c[9];

@@ -8,10 +8,16 @@ namespace datumcalc {
 
 namespace {
 // Element (i, j), 1-based, of a packed symmetric matrix.
-inline double& pk(double* q, int i, int j) { return q[pk_index(i, j) - 1]; }
-inline double pk(const double* q, int i, int j) { return q[pk_index(i, j) - 1]; }
+inline double& pk(double* q, int i, int j) {
+    return q[pk_index(i, j) - 1];
+}
+inline double pk(const double* q, int i, int j) {
+    return q[pk_index(i, j) - 1];
+}
 // Reciprocal that keeps a singular matrix from dividing by zero.
-inline double safe_reciprocal(double v) { return v == 0.0 ? 1e99 : 1.0 / v; }
+inline double safe_reciprocal(double v) {
+    return v == 0.0 ? 1e99 : 1.0 / v;
+}
 }  // namespace
 
 void vadd3(const double a[3], const double b[3], double c[3]) {
@@ -22,9 +28,13 @@ void vsub3(const double a[3], const double b[3], double c[3]) {
     for (int k = 0; k < 3; ++k) c[k] = a[k] - b[k];
 }
 
-double vdot3(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+double vdot3(const double a[3], const double b[3]) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
 
-double vnorm3(const double a[3]) { return std::sqrt(vdot3(a, a)); }
+double vnorm3(const double a[3]) {
+    return std::sqrt(vdot3(a, a));
+}
 
 void vunit3(double a[3]) {
     double len = vnorm3(a);

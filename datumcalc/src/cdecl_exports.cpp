@@ -31,5 +31,7 @@ int _cdecl_tr_h2H(const DB_koord* in, double dh, DB_koord* out, double* jac) {
     return tr_h2H(in, dh, out, jac);
 }
 
-const char* _cdecl_datumcalc_strerror(int code) { return datumcalc_strerror(code); }
+const char* _cdecl_datumcalc_strerror(int code) {
+    return datumcalc_strerror(code);
+}
 }

@@ -22,9 +22,12 @@ void say(const char* format, const char* text = "") {
 
 const char* load_failure_text(int rc) {
     switch (rc) {
-        case -3: return "DLL not found";
-        case -4: return "function not found in DLL";
-        default: return "unknown error";
+        case -3:
+            return "DLL not found";
+        case -4:
+            return "function not found in DLL";
+        default:
+            return "unknown error";
     }
 }
 
@@ -44,8 +47,8 @@ void split_dtm_ident(const char* text, size_t size, DatumChangeTarget& target) {
         target.argument = std::string(ident.substr(at + 1));
 }
 
-int run_change_datum_module(const DB_dtm& dtm, const DB_koord* in, LUSK_SYS_DTM* sys,
-                            DB_koord* out, int direction, double* jac) {
+int run_change_datum_module(const DB_dtm& dtm, const DB_koord* in, LUSK_SYS_DTM* sys, DB_koord* out,
+                            int direction, double* jac) {
     std::lock_guard guard(module_lock());
     static DatumChangeTarget target;
     static ChangeDatum_fn change_datum = nullptr;
@@ -54,7 +57,8 @@ int run_change_datum_module(const DB_dtm& dtm, const DB_koord* in, LUSK_SYS_DTM*
         say("now calling ChangeDatumInit(...) ...\n");
         void* symbol = nullptr;
         if (int rc = bind_symbol(target.module.c_str(), "ChangeDatumInit", &symbol)) {
-            say("DATUMCALC: failed to load ChangeDatumInit() from DLL: %s\n", load_failure_text(rc));
+            say("DATUMCALC: failed to load ChangeDatumInit() from DLL: %s\n",
+                load_failure_text(rc));
             return rc;
         }
         if (reinterpret_cast<ChangeDatumInit_fn>(symbol)() == 99) {

@@ -24,8 +24,7 @@ int apply_matrix(const DB_koord* in, const double m[9], const double t[3], DB_ko
 }
 
 // Applies one direction of a DB_tr, copying its packed members out first.
-int apply_tr(const DB_koord* in, const DB_tr& tr, Direction direction, DB_koord* out,
-             double* jac) {
+int apply_tr(const DB_koord* in, const DB_tr& tr, Direction direction, DB_koord* out, double* jac) {
     double m[9], t[3];
     for (int k = 0; k < 9; ++k) m[k] = direction == kToDatum ? tr.rot[k] : tr.inv_rot[k];
     for (int k = 0; k < 3; ++k) t[k] = direction == kToDatum ? tr.tr[k] : tr.inv_tr[k];

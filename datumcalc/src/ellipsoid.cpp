@@ -9,10 +9,18 @@ void INELL(double a, double p, int ip, double ellg[11]) {
     ellg[0] = a;
     double e2;
     switch (ip) {
-        case 1: e2 = (a * a - p * p) / (a * a); break;
-        case 2: e2 = p * p; break;
-        case 3: e2 = p; break;
-        case 4: e2 = 2.0 * p - p * p; break;
+        case 1:
+            e2 = (a * a - p * p) / (a * a);
+            break;
+        case 2:
+            e2 = p * p;
+            break;
+        case 3:
+            e2 = p;
+            break;
+        case 4:
+            e2 = 2.0 * p - p * p;
+            break;
         default:
             std::printf(" SUBROUTINE INELL\n ILLEGAL PARAMETER SELECTION IP = %5d\n", ip);
             e2 = 0.0;
@@ -51,9 +59,13 @@ double ell_W(double phi, const double ellg[11]) {
     return std::sqrt(1.0 - ellg[3] * s * s);
 }
 
-double ell_V(double phi, const double ellg[11]) { return ell_W(phi, ellg) / ellg[10]; }
+double ell_V(double phi, const double ellg[11]) {
+    return ell_W(phi, ellg) / ellg[10];
+}
 
-double ell_N(double phi, const double ellg[11]) { return ellg[0] / ell_W(phi, ellg); }
+double ell_N(double phi, const double ellg[11]) {
+    return ellg[0] / ell_W(phi, ellg);
+}
 
 double ell_M(double phi, const double ellg[11]) {
     double v = ell_V(phi, ellg);
@@ -63,12 +75,15 @@ double ell_M(double phi, const double ellg[11]) {
 double isolat(double phi, const double ellg[11]) {
     double e = ellg[2];
     double es = e * std::sin(phi);
-    return std::log(std::tan(std::atan(1.0) + phi / 2.0) * std::pow((1.0 - es) / (1.0 + es), e / 2.0));
+    return std::log(std::tan(std::atan(1.0) + phi / 2.0) *
+                    std::pow((1.0 - es) / (1.0 + es), e / 2.0));
 }
 
 double latiso(double q, const double ellg[11]) {
     const double half_pi = 2.0 * std::atan(1.0);
-    auto clamp = [half_pi](double v) { return v < -half_pi ? -half_pi : (v > half_pi ? half_pi : v); };
+    auto clamp = [half_pi](double v) {
+        return v < -half_pi ? -half_pi : (v > half_pi ? half_pi : v);
+    };
     // Start from the sphere's inverse, within e^2 of the answer everywhere; a
     // start at q itself leaves Newton stuck near a pole beyond about 66 degrees.
     double phi = clamp(std::atan(std::sinh(q)));

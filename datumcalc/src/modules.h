@@ -37,8 +37,8 @@ void split_dtm_ident(const char* text, size_t size, DatumChangeTarget& target);
 // Converts `in` with the datum-change module named by the datum's dtm_ident
 // (direction 0 earth-fixed to datum, 1 back); out and jac are written by the
 // module. Once a ChangeDatum is bound it serves every later call.
-int run_change_datum_module(const DB_dtm& dtm, const DB_koord* in, LUSK_SYS_DTM* sys,
-                            DB_koord* out, int direction, double* jac);
+int run_change_datum_module(const DB_dtm& dtm, const DB_koord* in, LUSK_SYS_DTM* sys, DB_koord* out,
+                            int direction, double* jac);
 
 // The datum's type: a nonzero dtmtype, else the type of the environment
 // override KV_DATUMCALC_DATUM_IDENT / KV_DATUMCALC_DATUM_TYPE (read once per

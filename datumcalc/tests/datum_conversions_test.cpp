@@ -10,8 +10,8 @@ using namespace testing_systems;
 
 namespace {
 
-const DB_koord kPoint = with_sigmas(point(3874938.8, 717562.2, 5026193.1), 0.01, 0.02, 0.03, 0.2,
-                                    -0.1, 0.3);
+const DB_koord kPoint =
+    with_sigmas(point(3874938.8, 717562.2, 5026193.1), 0.01, 0.02, 0.03, 0.2, -0.1, 0.3);
 
 LUSK_SYS_DTM system_with(const DB_dtm& d) {
     LUSK_SYS_DTM sys = make_system(kBessel);

@@ -35,7 +35,8 @@ TEST(Exports, InternalsStayHidden) {
 
 TEST(Exports, ConversionThroughTheDeliverable) {
     ASSERT_NE(library(), nullptr);
-    auto fill = reinterpret_cast<int (*)(LUSK_SYS_DTM*)>(dlsym(library(), "_cdecl_fill_LUSK_SYS_DTM"));
+    auto fill =
+        reinterpret_cast<int (*)(LUSK_SYS_DTM*)>(dlsym(library(), "_cdecl_fill_LUSK_SYS_DTM"));
     auto blh2xyz = reinterpret_cast<int (*)(const DB_koord*, LUSK_SYS_DTM*, DB_koord*, double*)>(
         dlsym(library(), "_cdecl_tr_BLh2XYZ"));
     ASSERT_NE(fill, nullptr);

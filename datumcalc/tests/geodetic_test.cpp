@@ -1,6 +1,6 @@
-#include <GeographicLib/Geocentric.hpp>
 #include <gtest/gtest.h>
 
+#include <GeographicLib/Geocentric.hpp>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -36,8 +36,11 @@ TEST(Geodetic, AgreesWithGeocentricReferenceOnAGlobalGrid) {
                     ref.Reverse(X, Y, Z, rlat, rlon, rh);
                     DB_koord exact = point(X, Y, Z);
                     ASSERT_EQ(tr_XYZ2BLh(&exact, &sys, &blh, nullptr), 0);
-                    double dlon = std::fabs(lat) == 90.0 ? 0.0 : std::remainder(blh.y - rlon / kRho, 2 * M_PI);
-                    worst_angle = std::max({worst_angle, std::fabs(blh.x - rlat / kRho), std::fabs(dlon)});
+                    double dlon = std::fabs(lat) == 90.0
+                                      ? 0.0
+                                      : std::remainder(blh.y - rlon / kRho, 2 * M_PI);
+                    worst_angle =
+                        std::max({worst_angle, std::fabs(blh.x - rlat / kRho), std::fabs(dlon)});
                     worst_h = std::max(worst_h, std::fabs(blh.z - rh));
                     DB_koord back;
                     tr_XYZ2BLh(&xyz, &sys, &back, nullptr);
@@ -102,7 +105,8 @@ TEST(GeodeticAccuracy, SigmasRoundTripThroughCartesian) {
         {"isotropic 1 cm", with_sigmas(point(0.91, 0.17, 80.0), 0.01, 0.01, 0.01, 0, 0, 0), 1e-15},
         {"anisotropic correlated",
          with_sigmas(point(0.91, 0.17, 80.0), 0.01, 0.03, 0.05, 0.3, -0.2, 0.1), 1e-12},
-        {"near the pole", with_sigmas(point(1.5, -2.0, 0.0), 0.02, 0.01, 0.04, -0.5, 0.0, 0.4), 1e-12},
+        {"near the pole", with_sigmas(point(1.5, -2.0, 0.0), 0.02, 0.01, 0.04, -0.5, 0.0, 0.4),
+         1e-12},
     };
     for (const auto& c : cases) {
         DB_koord xyz, blh;

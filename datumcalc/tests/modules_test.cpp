@@ -1,6 +1,8 @@
 // Module bindings last for the life of a process, so each suite here runs in
 // a CTest entry of its own, with the loader path set to the stand-ins that
 // the situation needs.
+#include "modules.h"
+
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -8,7 +10,6 @@
 #include <cstring>
 #include <string>
 
-#include "modules.h"
 #include "platform/module.h"
 #include "test_systems.h"
 
@@ -17,8 +18,8 @@ using namespace testing_systems;
 
 namespace {
 
-const DB_koord kXyz = with_sigmas(point(3874938.8, 717562.2, 5026193.1), 0.01, 0.02, 0.03, 0.2,
-                                  -0.1, 0.3);
+const DB_koord kXyz =
+    with_sigmas(point(3874938.8, 717562.2, 5026193.1), 0.01, 0.02, 0.03, 0.2, -0.1, 0.3);
 const DB_koord kUntouched = point(-1, -2, -3);
 
 LUSK_SYS_DTM module_system(const char* ident, int type = 1) {
@@ -74,10 +75,10 @@ TEST(DtmIdentSplit, PartsAndWhatTheyKeep) {
     // Each row starts from the previous row's buffers.
     const Case cases[] = {
         {"chgdatum_a:shift@1,2,3", "chgdatum_a", "shift", "1,2,3"},
-        {"other", "chgdatum_a", "other", "1,2,3"},           // no colon, no at sign
-        {"mod:name", "mod", "name", "1,2,3"},                // no argument
-        {"m2:n2@", "m2", "n2", "1,2,3"},                     // empty argument
-        {long_ident.c_str(), "m2", "shift", "9"},            // module part too long
+        {"other", "chgdatum_a", "other", "1,2,3"},  // no colon, no at sign
+        {"mod:name", "mod", "name", "1,2,3"},       // no argument
+        {"m2:n2@", "m2", "n2", "1,2,3"},            // empty argument
+        {long_ident.c_str(), "m2", "shift", "9"},   // module part too long
         {":@x", "", "", "x"},
     };
     DatumChangeTarget t;

@@ -52,7 +52,9 @@ inline DB_dtm make_datum(int precise, const char* sequence) {
     return d;
 }
 
-inline DB_koord point(double x, double y, double z) { return DB_koord{x, y, z, 0, 0, 0, 0, 0, 0}; }
+inline DB_koord point(double x, double y, double z) {
+    return DB_koord{x, y, z, 0, 0, 0, 0, 0, 0};
+}
 
 inline DB_koord with_sigmas(DB_koord p, double sx, double sy, double sz, double rxy, double rxz,
                             double ryz) {

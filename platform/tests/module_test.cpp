@@ -12,9 +12,9 @@ TEST(ModuleName, OnlyBareNamesAreAccepted) {
         bool bare;
     };
     const Case cases[] = {
-        {"berlinmod", true},     {"chgdatum_a", true}, {"veskar-2.1", true}, {"A9", true},
-        {"", false},             {".hidden", false},   {"../evil", false},   {"dir/mod", false},
-        {"c:\\mod", false},      {"mod name", false},  {"mod:x", false},     {"/abs", false},
+        {"berlinmod", true}, {"chgdatum_a", true}, {"veskar-2.1", true}, {"A9", true},
+        {"", false},         {".hidden", false},   {"../evil", false},   {"dir/mod", false},
+        {"c:\\mod", false},  {"mod name", false},  {"mod:x", false},     {"/abs", false},
     };
     for (const auto& c : cases) EXPECT_EQ(platform::is_bare_module_name(c.name), c.bare) << c.name;
 }
@@ -26,7 +26,8 @@ TEST(ModuleName, MapsToSharedObjectFile) {
 TEST(ModuleDirectory, IsTheDirectoryOfTheProgram) {
     static int marker;
     (void)marker;
-    std::string dir = platform::directory_of(reinterpret_cast<const void*>(&platform::directory_of));
+    std::string dir =
+        platform::directory_of(reinterpret_cast<const void*>(&platform::directory_of));
     ASSERT_FALSE(dir.empty());
     EXPECT_EQ(dir.front(), '/');
     EXPECT_EQ(dir.find("/tests"), dir.size() - 6) << dir;
@@ -51,8 +52,9 @@ TEST(ModuleLoadingOnPath, LoadsFindsAndResolves) {
 
 // Without LD_LIBRARY_PATH the stand-in lies outside every searched directory.
 TEST(ModuleLoadingOffPath, MissingModuleGivesNull) {
-    EXPECT_EQ(platform::load_module("berlinmod", reinterpret_cast<const void*>(&platform::load_module)),
-              nullptr);
+    EXPECT_EQ(
+        platform::load_module("berlinmod", reinterpret_cast<const void*>(&platform::load_module)),
+        nullptr);
     EXPECT_EQ(platform::load_module("no_such_module_anywhere", nullptr), nullptr);
 }
 

@@ -9,7 +9,8 @@ struct AffineMap {
     double t[3];
 
     void forward(const double in[3], double out[3]) const {
-        for (int i = 0; i < 3; ++i) out[i] = m[i][0] * in[0] + m[i][1] * in[1] + m[i][2] * in[2] + t[i];
+        for (int i = 0; i < 3; ++i)
+            out[i] = m[i][0] * in[0] + m[i][1] * in[1] + m[i][2] * in[2] + t[i];
     }
 
     // Solves m * out + t = in by Cramer's rule.
