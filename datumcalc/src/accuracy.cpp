@@ -40,4 +40,15 @@ void finish_conversion(const DB_koord& in, double x, double y, double z, const d
     if (jac) mat_copy(3, 3, j, jac);
 }
 
+int apply_tr(const DB_koord* in, const DB_tr& tr, bool inverse, DB_koord* out, double* jac) {
+    double m[9], t[3];
+    for (int k = 0; k < 9; ++k) m[k] = inverse ? tr.inv_rot[k] : tr.rot[k];
+    for (int k = 0; k < 3; ++k) t[k] = inverse ? tr.inv_tr[k] : tr.tr[k];
+    const double p[3] = {in->x, in->y, in->z};
+    double r[3];
+    mat_mul(3, 3, 1, m, p, r);
+    finish_conversion(*in, r[0] + t[0], r[1] + t[1], r[2] + t[2], m, out, jac);
+    return 0;
+}
+
 }  // namespace datumcalc

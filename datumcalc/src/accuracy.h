@@ -16,4 +16,8 @@ void propagate_accuracy(const DB_koord& in, const double j[9], DB_koord& result)
 void finish_conversion(const DB_koord& in, double x, double y, double z, const double j[9],
                        DB_koord* out, double* jac);
 
+// out = rot * in + tr of `tr` (or inv_rot, inv_tr when `inverse`), J the
+// matrix used; the packed members are copied out first.
+int apply_tr(const DB_koord* in, const DB_tr& tr, bool inverse, DB_koord* out, double* jac);
+
 }  // namespace datumcalc

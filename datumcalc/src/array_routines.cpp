@@ -111,6 +111,7 @@ void pk_swap(double* q, int k, int a, int b) {
 }
 
 void pk_invert(double* q, int n, double* work, int* pivots) {
+    if (n < 1) return;  // an empty matrix has nothing to invert
     // Eliminate from the last row upwards, pivoting on the largest diagonal.
     for (int a = n; a >= 2; --a) {
         int p = pk_pivot(q, a);

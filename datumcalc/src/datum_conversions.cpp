@@ -13,27 +13,9 @@ namespace {
 
 enum Direction { kToDatum = 0, kToEarthFixed = 1 };
 
-// out = m * in + t with J = m.
-int apply_matrix(const DB_koord* in, const double m[9], const double t[3], DB_koord* out,
-                 double* jac) {
-    const double p[3] = {in->x, in->y, in->z};
-    double r[3];
-    mat_mul(3, 3, 1, m, p, r);
-    finish_conversion(*in, r[0] + t[0], r[1] + t[1], r[2] + t[2], m, out, jac);
-    return 0;
-}
-
-// Applies one direction of a DB_tr, copying its packed members out first.
-int apply_tr(const DB_koord* in, const DB_tr& tr, Direction direction, DB_koord* out, double* jac) {
-    double m[9], t[3];
-    for (int k = 0; k < 9; ++k) m[k] = direction == kToDatum ? tr.rot[k] : tr.inv_rot[k];
-    for (int k = 0; k < 3; ++k) t[k] = direction == kToDatum ? tr.tr[k] : tr.inv_tr[k];
-    return apply_matrix(in, m, t, out, jac);
-}
-
 int convert_by_system(const DB_koord* in, LUSK_SYS_DTM* sys, Direction direction, DB_koord* out,
                       double* jac) {
-    if (datum_type(sys->dtm) != 1) return apply_tr(in, sys->dtm_tr, direction, out, jac);
+    if (datum_type(sys->dtm) != 1) return apply_tr(in, sys->dtm_tr, direction == kToEarthFixed, out, jac);
     DB_koord moved{};
     double j[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     int rc = run_change_datum_module(sys->dtm, in, sys, &moved, direction, j);
@@ -50,7 +32,7 @@ int convert_by_datum(const DB_koord* in, const DB_dtm* dtm, Direction direction,
                      double* jac) {
     DB_tr tr;
     int rc = fill_dtm(*dtm, tr);
-    apply_tr(in, tr, direction, out, jac);
+    apply_tr(in, tr, direction == kToEarthFixed, out, jac);
     return rc;
 }
 

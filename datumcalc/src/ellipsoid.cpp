@@ -95,6 +95,18 @@ double latiso(double q, const double ellg[11]) {
     return phi;
 }
 
+double conformal_t(double phi, double e) {
+    const double es = e * std::sin(phi);
+    return std::tan(std::atan(1.0) - phi / 2.0) * std::pow((1.0 + es) / (1.0 - es), e / 2.0);
+}
+
+double latitude_of_conformal(double chi, double e2, double e4, double e6, double e8) {
+    return chi + std::sin(2.0 * chi) * (e2 / 2.0 + 5.0 * e4 / 24.0 + e6 / 12.0 + 13.0 * e8 / 360.0) +
+           std::sin(4.0 * chi) * (7.0 * e4 / 48.0 + 29.0 * e6 / 240.0 + 811.0 * e8 / 11520.0) +
+           std::sin(6.0 * chi) * (7.0 * e6 / 120.0 + 81.0 * e8 / 1120.0) +
+           std::sin(8.0 * chi) * (4279.0 * e8 / 161280.0);
+}
+
 void neu_axes(double B, double L, double h, const double ellg[11], double axes[9],
               double scales[3]) {
     double sb = std::sin(B), cb = std::cos(B), sl = std::sin(L), cl = std::cos(L);

@@ -39,6 +39,14 @@ double isolat(double phi, const double ellg[11]);
 double latiso(double q, const double ellg[11]);
 inline constexpr int kLatisoMaxPasses = 100;
 
+// tan(pi/4 - chi/2) of the conformal latitude chi of phi (radians): the
+// conformal t of the conic and azimuthal projections, 0 at the north pole.
+double conformal_t(double phi, double e);
+
+// Geodetic latitude (radians) of the conformal latitude chi, by the series in
+// e^2, e^4, e^6 and e^8 (good to about 1e-12 rad).
+double latitude_of_conformal(double chi, double e2, double e4, double e6, double e8);
+
 // Local axes at (B, L) radians, height h (metres): axes receives the columns
 // north, east, up (column-major 3 x 3); scales receives M + h, (N + h) cos B, 1.
 void neu_axes(double B, double L, double h, const double ellg[11], double axes[9],

@@ -43,6 +43,12 @@ TEST(PackedInvert, SmallMatrices) {
     EXPECT_DOUBLE_EQ(diag[pk_index(3, 3) - 1], 0.125);
 }
 
+TEST(PackedInvert, EmptyMatrixIsLeftAlone) {
+    double q = 42.0;
+    pk_invert(&q, 0, nullptr, nullptr);
+    EXPECT_EQ(q, 42.0);
+}
+
 TEST(PackedInvert, RandomSymmetricPositiveDefinite) {
     const int n = 12;
     std::mt19937 rng(7);
