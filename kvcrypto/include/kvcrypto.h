@@ -1,5 +1,5 @@
-/* Cryptography and encoding library: digests, hex, Base64 and gzip of texts
- * and files behind a flat C interface.
+/* Cryptography and encoding library: digests, hex, Base64, gzip and block
+ * ciphers of texts and files behind a flat C interface.
  *
  * Results: 1 for success, -1 for a failure inside the library (unreadable
  * file, corrupt data, bad argument), -2 for an unknown or unsupported type
@@ -29,6 +29,27 @@ KVCRYPTO_API int cryptoGetDigestLength(int type);
 /* Symmetric type codes 3001 to 3111: block and key length in bytes. */
 KVCRYPTO_API int cryptoGetDefSymBlockLength(int type);
 KVCRYPTO_API int cryptoGetDefSymKeyLength(int type);
+
+/* Block ciphers by symmetric type code: 3001 Rijndael (AES), 3011 and 3111
+ * Twofish, 3021 RC2, 3022 RC5, 3023 RC6, 3031 MARS, 3041 Serpent, 3051 and
+ * 3101 Blowfish, 3061 TEA, 3071 SAFER-K, 3091 Square. ECB mode without an
+ * initialisation vector, PKCS #7 padding, 16-byte keys: the first 16 bytes of
+ * the key text, zero-padded. Cipher texts carry no integrity check: a wrong
+ * key can, rarely, give wrong plain text with result 1. Decrypted texts end at
+ * their first zero byte. */
+KVCRYPTO_API int cryptoEncryptSym(const char* key, const char* plain, char** out, int type);
+KVCRYPTO_API int cryptoDecryptSym(const char* key, const char* cipher, char** out, int type);
+/* The same with Base64 cipher texts (lines of 72 characters, each ended by a
+ * line feed). */
+KVCRYPTO_API int cryptoEncryptSym64(const char* key, const char* plain, char** out, int type);
+KVCRYPTO_API int cryptoDecryptSym64(const char* key, const char* cipher, char** out, int type);
+/* Encrypts under 16 fresh random bytes (`key` is not used) and returns them as
+ * 32 hex digits through key_out, the hex cipher text through cipher_out. */
+KVCRYPTO_API int cryptoEncryptSymBlockChiper(const char* key, char** key_out, const char* plain,
+                                             char** cipher_out, int type);
+/* Decrypts with the first 16 bytes of a hex key, zero-padded. */
+KVCRYPTO_API int cryptoDecryptSymBlockChiper(const char* key_hex, const char* cipher, char** out,
+                                             int type);
 
 /* Hex: upper-case digits, no separators. Decoding skips every character that
  * is no hex digit and drops a lone digit at the end; decoded texts end at

@@ -1,10 +1,8 @@
 // The exports: each runs one operation inside the guard its result codes need.
 #include <cstdio>
-#include <string>
 
 #include "codecs.h"
 #include "digests.h"
-#include "file_chain.h"
 #include "guard.h"
 #include "gzip_files.h"
 #include "kvcrypto.h"
@@ -44,9 +42,7 @@ int cryptoGetDigest4String(const char* text, int type, char** out) {
 
 int cryptoGetDigest4File(const char* file, int type, char** out) {
     return guard_all([&] {
-        // The file is read before its code is looked up.
-        std::string content = read_file(file);
-        hand_over(out, digest_hex(content, type));
+        hand_over(out, file_digest_hex(file, type));
         return 1;
     });
 }

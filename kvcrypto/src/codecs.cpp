@@ -10,8 +10,6 @@
 
 namespace kvcrypto {
 
-namespace {
-
 CryptoPP::BufferedTransformation* new_coder(Codec codec, CryptoPP::BufferedTransformation* sink) {
     switch (codec) {
         case Codec::hex_encode:
@@ -25,8 +23,6 @@ CryptoPP::BufferedTransformation* new_coder(Codec codec, CryptoPP::BufferedTrans
     }
     throw std::logic_error("unknown codec");
 }
-
-}  // namespace
 
 std::string code_text(std::string_view bytes, Codec codec) {
     std::string result;

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "file_chain.h"
 #include "guard.h"
 
 namespace kvcrypto {
@@ -59,6 +60,10 @@ std::string digest_hex(std::string_view bytes, int code) {
                 new CryptoPP::ArraySink(reinterpret_cast<CryptoPP::byte*>(hex.data()), hex.size()),
                 true, 0, ":", "")));
     return hex;
+}
+
+std::string file_digest_hex(const char* file, int code) {
+    return digest_hex(read_file(file), code);
 }
 
 }  // namespace kvcrypto

@@ -14,4 +14,8 @@ int digest_length(int code);
 // code is checked before anything is hashed.
 std::string digest_hex(std::string_view bytes, int code);
 
+// Digest of the whole content of a file, zero bytes included. The file is
+// read before the code is looked up.
+std::string file_digest_hex(const char* file, int code);
+
 }  // namespace kvcrypto

@@ -6,19 +6,17 @@
 
 namespace kvcrypto {
 
-namespace {
-const char* file_name(const char* name) {
+const char* require_name(const char* name) {
     if (!name) throw std::invalid_argument("null file name");
     return name;
 }
-}  // namespace
 
 CryptoPP::FileSource open_input(const char* name) {
-    return CryptoPP::FileSource(file_name(name), false, nullptr, true);
+    return CryptoPP::FileSource(require_name(name), false, nullptr, true);
 }
 
 void check_output(const char* input, const char* output) {
-    if (same_existing_file(input, file_name(output)))
+    if (same_existing_file(input, require_name(output)))
         throw std::invalid_argument(std::string("input and output are the same file: ") + output);
 }
 

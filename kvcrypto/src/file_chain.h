@@ -10,6 +10,9 @@
 
 namespace kvcrypto {
 
+// `name` itself; throws std::invalid_argument when it is null.
+const char* require_name(const char* name);
+
 // Opens `name` for reading as bytes without pumping it; throws the file
 // store's exception when it cannot be opened and std::invalid_argument for a
 // null name.

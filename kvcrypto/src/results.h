@@ -16,4 +16,9 @@ std::string_view up_to_zero(std::string_view data);
 // when `out` is null.
 void hand_over(char** out, std::string_view data);
 
+// Two results stored together: both or neither. Stores `first_data` through
+// `first` before `second_data` through `second`.
+void hand_over_pair(char** first, std::string_view first_data, char** second,
+                    std::string_view second_data);
+
 }  // namespace kvcrypto

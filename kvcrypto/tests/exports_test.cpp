@@ -1,4 +1,4 @@
-// The shared library exports exactly its C interface.
+// The shared library exports exactly its C interface and its Java natives.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -11,31 +11,94 @@
 namespace {
 
 const std::set<std::string> kExports = {
-    "cryptoBase64Encode",         "cryptoBase64Decode",       "cryptoBase64EncodeFile",
-    "cryptoBase64DecodeFile",     "cryptoHexEncode",          "cryptoHexDecode",
-    "cryptoHexEncodeFile",        "cryptoHexDecodeFile",      "cryptoGzipFile",
-    "cryptoGunzipFile",           "cryptoGunzipFile2String",  "cryptoGunzipString",
-    "cryptoGetDigest4String",     "cryptoGetDigest4File",     "cryptoGetDigestLength",
-    "cryptoGetDefSymBlockLength", "cryptoGetDefSymKeyLength", "cryptoDeleteChars",
-    "cryptoSetVerbose",           "kvcrypto_get_version_",
+    "cryptoBase64Encode",
+    "cryptoBase64Decode",
+    "cryptoBase64EncodeFile",
+    "cryptoBase64DecodeFile",
+    "cryptoHexEncode",
+    "cryptoHexDecode",
+    "cryptoHexEncodeFile",
+    "cryptoHexDecodeFile",
+    "cryptoGzipFile",
+    "cryptoGunzipFile",
+    "cryptoGunzipFile2String",
+    "cryptoGunzipString",
+    "cryptoGetDigest4String",
+    "cryptoGetDigest4File",
+    "cryptoGetDigestLength",
+    "cryptoGetDefSymBlockLength",
+    "cryptoGetDefSymKeyLength",
+    "cryptoEncryptSym",
+    "cryptoEncryptSym64",
+    "cryptoDecryptSym",
+    "cryptoDecryptSym64",
+    "cryptoEncryptSymBlockChiper",
+    "cryptoDecryptSymBlockChiper",
+    "cryptoDeleteChars",
+    "cryptoSetVerbose",
+    "kvcrypto_get_version_",
 };
+
+// The methods of tarvo.crypto.KVCrypto; the overloads carry their argument
+// descriptors.
+const std::set<std::string> kNatives = [] {
+    std::set<std::string> names;
+    for (const char* method : {"base64decode",
+                               "base64encode",
+                               "hexdecode",
+                               "hexencode",
+                               "gzip",
+                               "gunzip",
+                               "getMsgDigest__ILjava_lang_String_2",
+                               "getMsgDigest__Ljava_lang_String_2I",
+                               "getDigestSize",
+                               "getDefaultSymKeyLength",
+                               "encrypSymBlockChiper",
+                               "encrypSymBlockChiper64",
+                               "encrypSymBlockChiperOld",
+                               "decrypSymBlockChiper",
+                               "decrypSymBlockChiper64",
+                               "decrypSymBlockChiperOld",
+                               "encryptString",
+                               "decryptString",
+                               "encryptSym",
+                               "decryptSym",
+                               "generateRSAKey",
+                               "rsaEncryptString",
+                               "rsaDecryptString",
+                               "rsaEncryptFile",
+                               "rsaDecryptFile",
+                               "rsaSignFile",
+                               "rsaVerifyFile",
+                               "getVersion"})
+        names.insert(std::string("Java_tarvo_crypto_KVCrypto_") + method);
+    return names;
+}();
+
+// Defined names of the library that begin with one of `prefixes`.
+std::set<std::string> defined_names(std::initializer_list<const char*> prefixes) {
+    kvtest::Run nm = kvtest::run("nm -D --defined-only " + kvtest::quoted(KVCRYPTO_LIBRARY));
+    EXPECT_EQ(nm.status, 0);
+    std::set<std::string> found;
+    std::istringstream lines(nm.out);
+    for (std::string address, type, name; lines >> address >> type >> name;)
+        for (const char* prefix : prefixes)
+            if (name.rfind(prefix, 0) == 0) found.insert(name);
+    return found;
+}
 
 TEST(Exports, EveryNameResolvesInTheLoadedLibrary) {
     void* library = dlopen(KVCRYPTO_LIBRARY, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library, nullptr) << dlerror();
-    for (const std::string& name : kExports)
-        EXPECT_NE(dlsym(library, name.c_str()), nullptr) << name;
+    for (const std::set<std::string>* names : {&kExports, &kNatives})
+        for (const std::string& name : *names)
+            EXPECT_NE(dlsym(library, name.c_str()), nullptr) << name;
     dlclose(library);
 }
 
 TEST(Exports, NoOtherNameOfTheInterface) {
-    kvtest::Run nm = kvtest::run("nm -D --defined-only " + kvtest::quoted(KVCRYPTO_LIBRARY));
-    ASSERT_EQ(nm.status, 0);
-    std::set<std::string> ours;
-    std::istringstream lines(nm.out);
-    for (std::string address, type, name; lines >> address >> type >> name;)
-        if (name.rfind("crypto", 0) == 0 || name.rfind("kvcrypto", 0) == 0) ours.insert(name);
-    EXPECT_EQ(ours, kExports);
+    EXPECT_EQ(defined_names({"crypto", "kvcrypto"}), kExports);
+    EXPECT_EQ(defined_names({"Java_"}), kNatives);
 }
 
 }  // namespace
