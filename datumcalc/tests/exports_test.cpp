@@ -2,6 +2,8 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "datumcalc.h"
 
 namespace {
@@ -25,6 +27,16 @@ TEST(Exports, PlainAndCdeclNames) {
     // Single entries under both names.
     EXPECT_EQ(dlsym(library(), "fill_LUSK_SYS_DTM"), dlsym(library(), "_cdecl_fill_LUSK_SYS_DTM"));
     EXPECT_EQ(dlsym(library(), "tr_posvel"), dlsym(library(), "_cdecl_tr_posvel"));
+}
+
+TEST(Exports, JavaNatives) {
+    ASSERT_NE(library(), nullptr);
+    for (const char* method : {"comp7p", "comp7px", "getErrorMessage", "getShrdDatum", "tr_1BLh2GK",
+                               "tr_1GK2BLh", "tr_1BLh2UTM", "tr_1UTM2BLh", "tr_1BLh2XYZ",
+                               "tr_1XYZ2BLh", "tr_1ECF7XYZ", "tr_1XYZ7ECF"}) {
+        const std::string name = std::string("Java_tarvo_datumcalc_KVDatumcalc_") + method;
+        EXPECT_NE(dlsym(library(), name.c_str()), nullptr) << name;
+    }
 }
 
 TEST(Exports, InternalsStayHidden) {
