@@ -1,0 +1,5 @@
+#include "trafokern/kv_point_list.h"
+
+#include <wx/listimpl.cpp>
+
+WX_DEFINE_LIST(XKvPointList);
