@@ -1,3 +1,16 @@
+# A German locale compiled into the build tree, so tests of locale-independent
+# number formatting run wherever the locale sources are installed, without
+# changing the machine's locales.
+set(GEOTRAFO_TEST_LOCPATH ${CMAKE_BINARY_DIR}/locale)
+find_program(LOCALEDEF localedef)
+if(LOCALEDEF AND EXISTS /usr/share/i18n/locales/de_DE)
+  add_custom_command(OUTPUT ${GEOTRAFO_TEST_LOCPATH}/de_DE.UTF-8/LC_NUMERIC
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${GEOTRAFO_TEST_LOCPATH}
+    COMMAND ${LOCALEDEF} -i de_DE -f UTF-8 ${GEOTRAFO_TEST_LOCPATH}/de_DE.UTF-8 || true
+    COMMENT "Compiling the de_DE.UTF-8 locale for the tests")
+  add_custom_target(test_locale ALL DEPENDS ${GEOTRAFO_TEST_LOCPATH}/de_DE.UTF-8/LC_NUMERIC)
+endif()
+
 # geotrafo_test(NAME SOURCES... LIBS... [NO_DISCOVER])
 # A GoogleTest program in tests/ of the build tree (apart from the deliverables);
 # unless NO_DISCOVER is given, each of its tests becomes a CTest entry named
@@ -8,7 +21,8 @@ function(geotrafo_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   if(NOT ARG_NO_DISCOVER)
-    gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "LOCPATH=${GEOTRAFO_TEST_LOCPATH}")
   endif()
 endfunction()
 
