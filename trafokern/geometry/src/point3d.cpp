@@ -1,0 +1,5 @@
+#include "trafokern/point3d.h"
+
+#include <wx/listimpl.cpp>
+
+WX_DEFINE_LIST(SPoint3DList);
