@@ -11,18 +11,19 @@ if(LOCALEDEF AND EXISTS /usr/share/i18n/locales/de_DE)
   add_custom_target(test_locale ALL DEPENDS ${GEOTRAFO_TEST_LOCPATH}/de_DE.UTF-8/LC_NUMERIC)
 endif()
 
-# geotrafo_test(NAME SOURCES... LIBS... [NO_DISCOVER])
+# geotrafo_test(NAME SOURCES... LIBS... [NO_DISCOVER] [PROPERTIES name value...])
 # A GoogleTest program in tests/ of the build tree (apart from the deliverables);
 # unless NO_DISCOVER is given, each of its tests becomes a CTest entry named
-# NAME.Suite.Test, so `ctest -R NAME` picks out one program's tests.
+# NAME.Suite.Test, so `ctest -R NAME` picks out one program's tests, with the
+# PROPERTIES given set on every entry.
 function(geotrafo_test name)
-  cmake_parse_arguments(ARG "NO_DISCOVER" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_DISCOVER" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   if(NOT ARG_NO_DISCOVER)
     gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "LOCPATH=${GEOTRAFO_TEST_LOCPATH}")
+      PROPERTIES ENVIRONMENT "LOCPATH=${GEOTRAFO_TEST_LOCPATH}" ${ARG_PROPERTIES})
   endif()
 endfunction()
 

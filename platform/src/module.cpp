@@ -42,7 +42,17 @@ ModuleHandle load_module(std::string_view name, const void* anchor) {
     if (!dir.empty() && dir.front() == '/') {
         if (void* h = dlopen((dir + "/" + file).c_str(), RTLD_NOW | RTLD_LOCAL)) return h;
     }
-    return dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    return load_module_file(file);
+}
+
+ModuleHandle load_module_file(std::string_view file) {
+    // Without a slash the loader searches its own path only.
+    if (!is_bare_module_name(file)) return nullptr;
+    return dlopen(std::string(file).c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
+void unload_module(ModuleHandle module) {
+    if (module != nullptr) dlclose(module);
 }
 
 void* module_symbol(ModuleHandle module, const char* symbol) {

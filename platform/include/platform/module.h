@@ -30,6 +30,14 @@ ModuleHandle find_loaded_module(std::string_view name);
 // or the module cannot be loaded.
 ModuleHandle load_module(std::string_view name, const void* anchor);
 
+// Loads the shared object of the bare file name `file` from the loader's own
+// search path, never from the working directory, all symbols resolved at
+// once. Null when the name is not bare or the object cannot be loaded.
+ModuleHandle load_module_file(std::string_view file);
+
+// Unloads a module loaded by load_module_file; null is ignored.
+void unload_module(ModuleHandle module);
+
 // Address of `symbol` in `module`; null when absent.
 void* module_symbol(ModuleHandle module, const char* symbol);
 

@@ -10,10 +10,16 @@
 #include <vector>
 
 #include "c_format.h"
+#include "raster_text_header.h"
 #include "trafokern/kv_exception.h"
 #include "trafokern/raster_double.h"
 
 using trafokern::CFormat;
+using trafokern::IsRasterTextComment;
+using trafokern::IsRasterTextHeader;
+using trafokern::ParseRasterTextHeader;
+using trafokern::RasterTextHeader;
+using trafokern::ToRasterNumber;
 
 namespace {
 
@@ -22,31 +28,6 @@ std::vector<wxString> Tokens(const wxString& line) {
     wxStringTokenizer tokenizer(line, " \t\r\n");
     while (tokenizer.HasMoreTokens()) tokens.push_back(tokenizer.GetNextToken());
     return tokens;
-}
-
-bool IsHeader(const std::vector<wxString>& tokens) {
-    return tokens.size() == 7 && tokens[0] == "#";
-}
-
-bool IsComment(const std::vector<wxString>& tokens) {
-    return tokens.empty() || (tokens[0] == "#" && !IsHeader(tokens));
-}
-
-// Numbers are read with "." whatever the locale; NaN and infinities are no
-// numbers of a raster.
-bool ToNumber(const wxString& token, double& value) {
-    return token.ToCDouble(&value) && std::isfinite(value);
-}
-
-struct Header {
-    double x0, y0, dx, dy;
-    long nX, nY;
-};
-
-bool ParseHeader(const std::vector<wxString>& t, Header& h) {
-    return ToNumber(t[1], h.x0) && ToNumber(t[2], h.y0) && t[3].ToCLong(&h.nX) &&
-           t[4].ToCLong(&h.nY) && ToNumber(t[5], h.dx) && ToNumber(t[6], h.dy) && h.nX >= 0 &&
-           h.nY >= 0;
 }
 
 std::string Utf8(const wxString& text) {
@@ -86,10 +67,10 @@ void CXRasterDouble::ReadRasterAscii(wxString name) {
     wxString line;
     for (int lineNumber = 1; reader.Next(line); ++lineNumber) {
         const std::vector<wxString> tokens = Tokens(line);
-        if (IsComment(tokens)) continue;
-        if (IsHeader(tokens)) {
-            Header h;
-            if (!ParseHeader(tokens, h))
+        if (IsRasterTextComment(tokens)) continue;
+        if (IsRasterTextHeader(tokens)) {
+            RasterTextHeader h;
+            if (!ParseRasterTextHeader(tokens, h))
                 Throw(CFormat("Error while reading header of file %s", file.c_str()), 1105);
             Create(h.x0, h.y0, h.nX, h.nY, h.dx, h.dy);
             std::fputs(CFormat("reading %ldx%ld values\n", h.nX, h.nY).c_str(), stderr);
@@ -115,7 +96,8 @@ void CXRasterDouble::ReadRasterAscii(wxString name) {
         double x = 0;
         double y = 0;
         double value = 0;
-        if (!ToNumber(tokens[1], x) || !ToNumber(tokens[2], y) || !ToNumber(tokens[3], value))
+        if (!ToRasterNumber(tokens[1], x) || !ToRasterNumber(tokens[2], y) ||
+            !ToRasterNumber(tokens[3], value))
             Throw(CFormat("error while reading file %s", file.c_str()), 1106);
         const double expectedX = m_originX + m_offsetX[row] + col * m_widthX;
         const double expectedY = m_originY + row * m_widthY;
@@ -137,10 +119,11 @@ void CXRasterDouble::ReadRasterAsciiHeader(wxString& name) {
     wxString line;
     while (reader.Next(line)) {
         const std::vector<wxString> tokens = Tokens(line);
-        if (IsComment(tokens)) continue;
-        if (!IsHeader(tokens)) Throw(CFormat("error while reading %s", file.c_str()), 1109);
-        Header h;
-        if (!ParseHeader(tokens, h))
+        if (IsRasterTextComment(tokens)) continue;
+        if (!IsRasterTextHeader(tokens))
+            Throw(CFormat("error while reading %s", file.c_str()), 1109);
+        RasterTextHeader h;
+        if (!ParseRasterTextHeader(tokens, h))
             Throw(CFormat("error while reading header of file %s", file.c_str()), 1105);
         Create(h.x0, h.y0, h.nX, h.nY, h.dx, h.dy);
         std::fputs(CFormat("reading %ldx%ld values\n", h.nX, h.nY).c_str(), stderr);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "locale_scope.h"
 #include "point_test_streams.h"
 
 namespace {
@@ -175,20 +176,6 @@ TEST(PointRoundTrip, PointsWithoutHeightReadWithTwoDimensionalLinesAllowed) {
         if (c.stochastic) ExpectAccuraciesRoundTrip(read, c.point);
     }
 }
-
-// The C library's locale for the life of the object, when it is installed.
-class LocaleScope {
-  public:
-    explicit LocaleScope(const char* name) : m_previous(std::setlocale(LC_ALL, nullptr)) {
-        m_active = std::setlocale(LC_ALL, name) != nullptr;
-    }
-    ~LocaleScope() { std::setlocale(LC_ALL, m_previous.c_str()); }
-    bool active() const { return m_active; }
-
-  private:
-    std::string m_previous;
-    bool m_active;
-};
 
 TEST(PointLocale, GermanLocaleStillWritesAndReadsPoints) {
     const LocaleScope german("de_DE.UTF-8");

@@ -1,4 +1,4 @@
-// What the readers of a binary patch file share.
+// What the readers and writers of a binary patch file share.
 #pragma once
 
 #include <wx/file.h>
@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <string>
 
 namespace trafokern {
 
@@ -22,6 +23,12 @@ long PatchDigestsLength();
 // Reads up to `size` bytes at the file's position, as many as the file has;
 // returns the number read.
 std::size_t ReadFully(wxFile& file, void* data, std::size_t size);
+
+// Writes one part of a patch file at `offset`: appended when the offset is
+// not 0 (it is then the file's end), else into a new (truncated) file, the
+// missing directory made first (one level). Returns the position after the
+// part, 0 when the file cannot be opened or any write, flush or close fails.
+long WritePatchFilePart(const wxFileName& name, long offset, const std::string& bytes);
 
 // Length of the file in bytes; -1 when it cannot be opened.
 wxFileOffset PatchFileLength(const wxFileName& name);

@@ -59,16 +59,23 @@ long CXVeskarPatchRO::ReadRasterBin(long offset) {
 }
 
 long CXVeskarPatchRO::ReadRasterBin(const wxFileName& name, long offset) {
+    return LoadOnce(name, offset, [this] {
+        m_componentX = std::make_unique<View>(&m_recordX);
+        m_componentY = std::make_unique<View>(&m_recordY);
+        m_componentZ = std::make_unique<View>(&m_recordZ);
+    });
+}
+
+long CXVeskarPatchRO::LoadOnce(const wxFileName& name, long offset,
+                               const std::function<void()>& makeComponents) {
     wxCriticalSectionLocker lock(m_loadLock);
     if (m_loaded) return m_loadResult;
     // Marked before reading: a read that throws is not tried again.
     m_loaded = true;
-    m_loadResult = ReadRasterBinInternal(name, offset);
-    if (m_loadResult > 0) {
-        m_componentX = std::make_unique<View>(&m_recordX);
-        m_componentY = std::make_unique<View>(&m_recordY);
-        m_componentZ = std::make_unique<View>(&m_recordZ);
-    }
+    const long result = ReadRasterBinInternal(name, offset);
+    if (result > 0) makeComponents();
+    // Kept only once the components exist: a failure there leaves 0.
+    m_loadResult = result;
     return m_loadResult;
 }
 

@@ -18,6 +18,7 @@
 #include <wx/string.h>
 #include <wx/thread.h>
 
+#include <functional>
 #include <memory>
 
 #include "trafokern/export.h"
@@ -81,6 +82,9 @@ class TRAFOKERN_API CXVeskarPatchRO {
     static std::unique_ptr<SVeskarPatchOld_tag> New_SVeskarPatchOld(const SVeskarPatch* header);
 
   protected:
+    // The once-only rule of ReadRasterBin under the patch's lock: the first
+    // call reads and, when that gives a position, runs `makeComponents`.
+    long LoadOnce(const wxFileName& name, long offset, const std::function<void()>& makeComponents);
     // The load itself: digests, header and the three components.
     virtual long ReadRasterBinInternal(const wxFileName& name, long offset);
     // Reads one component into `record`; returns the position after it, 0

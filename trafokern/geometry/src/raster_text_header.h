@@ -1,0 +1,40 @@
+// What the text raster file and the text patch pair share: the header line
+// "# x0 y0 nX nY dx dy", comment lines and the numbers of their lines.
+#pragma once
+
+#include <wx/string.h>
+
+#include <cmath>
+#include <vector>
+
+namespace trafokern {
+
+struct RasterTextHeader {
+    double x0, y0, dx, dy;
+    long nX, nY;
+};
+
+inline bool IsRasterTextHeader(const std::vector<wxString>& tokens) {
+    return tokens.size() == 7 && tokens[0] == "#";
+}
+
+// An empty line, or a "#" line that is no header.
+inline bool IsRasterTextComment(const std::vector<wxString>& tokens) {
+    return tokens.empty() || (tokens[0] == "#" && !IsRasterTextHeader(tokens));
+}
+
+// Numbers are read with "." whatever the locale; NaN and infinities are no
+// numbers of a raster.
+inline bool ToRasterNumber(const wxString& token, double& value) {
+    return token.ToCDouble(&value) && std::isfinite(value);
+}
+
+// The values of a header line; false when one does not convert or a count
+// is negative.
+inline bool ParseRasterTextHeader(const std::vector<wxString>& t, RasterTextHeader& h) {
+    return ToRasterNumber(t[1], h.x0) && ToRasterNumber(t[2], h.y0) && t[3].ToCLong(&h.nX) &&
+           t[4].ToCLong(&h.nY) && ToRasterNumber(t[5], h.dx) && ToRasterNumber(t[6], h.dy) &&
+           h.nX >= 0 && h.nY >= 0;
+}
+
+}  // namespace trafokern
