@@ -1,34 +1,12 @@
 // One evaluation of a 6 x 6 polynomial in the power and the Chebyshev basis.
-// The global operator new is replaced to count allocations: the first call
+// Heap allocations are counted: the first call
 // sizes the scratch arrays, every later call must allocate nothing.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "trafokern/polynom.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Not inlined: the compiler would take the malloc() and free() inside for a
-// mismatch with the new and delete expressions they serve.
-__attribute__((noinline)) void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-__attribute__((noinline)) void operator delete(void* p) noexcept {
-    std::free(p);
-}
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -45,9 +23,9 @@ void Evaluate(benchmark::State& state) {
 
     double x = 3550500.0;
     const double y = 5599100.0;
-    const long beforeFirst = allocations;
+    const long beforeFirst = bench::allocations();
     benchmark::DoNotOptimize(p.GetPolynomValue(x, y));
-    const long first = allocations - beforeFirst;
+    const long first = bench::allocations() - beforeFirst;
     for (auto _ : state) {
         benchmark::DoNotOptimize(p.GetPolynomValue(x, y));
         x += 0.5;
@@ -55,9 +33,9 @@ void Evaluate(benchmark::State& state) {
     // Counted apart from the timed loop, whose start and end belong to the
     // benchmark library and may allocate.
     constexpr int kCalls = 10000;
-    const long start = allocations;
+    const long start = bench::allocations();
     for (int i = 0; i < kCalls; ++i) benchmark::DoNotOptimize(p.GetPolynomValue(x + i, y));
-    const long later = allocations - start;
+    const long later = bench::allocations() - start;
     state.counters["allocs_first_call"] = static_cast<double>(first);
     state.counters["allocs_per_call"] = static_cast<double>(later) / kCalls;
 }

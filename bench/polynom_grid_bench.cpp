@@ -1,37 +1,15 @@
 // TrPoint through the rows of grids of 50 x 50 and 200 x 200 cells of 3 x 3
-// Chebyshev polynomials at random points. The global operator new is
-// replaced to count allocations: once the scratch arrays are sized, a lookup
+// Chebyshev polynomials at random points. Heap allocations are counted: once
+// the scratch arrays are sized, a lookup
 // and its evaluation must allocate nothing.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <random>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "trafokern/kv_point.h"
 #include "trafokern/polynom_grid_rows.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Not inlined: the compiler would take the malloc() and free() inside for a
-// mismatch with the new and delete expressions they serve.
-__attribute__((noinline)) void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-__attribute__((noinline)) void operator delete(void* p) noexcept {
-    std::free(p);
-}
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -82,13 +60,13 @@ void BM_TrPoint(benchmark::State& state) {
     }
     // Counted apart from the timed loop, whose start and end belong to the
     // benchmark library and may allocate.
-    const long start = allocations;
+    const long start = bench::allocations();
     for (const CXKvPoint& p : points) {
         work.x() = p.x();
         work.y() = p.y();
         grid.TrPoint(work);
     }
-    state.counters["allocations"] = static_cast<double>(allocations - start);
+    state.counters["allocations"] = static_cast<double>(bench::allocations() - start);
     state.SetLabel("ns per point");
 }
 
