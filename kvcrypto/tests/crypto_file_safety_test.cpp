@@ -14,6 +14,7 @@
 
 namespace {
 
+using kvtest::failure;
 using kvtest::read_file;
 using kvtest::write_file;
 
@@ -39,15 +40,6 @@ class CryptoFileSafety : public kvtest::FileFixture {
             {"rsa_sign_file",
              [this](auto in, auto out) { kvcrypto::rsa_sign_file(priv.c_str(), in, out); }},
         };
-    }
-
-    static std::string failure(const std::function<void()>& call) {
-        try {
-            call();
-        } catch (const std::exception& e) {
-            return e.what();
-        }
-        return "";
     }
 
     const std::string priv, pub;

@@ -27,6 +27,17 @@ Run run(const std::string& command);
 // `path` in single quotes for a shell command.
 std::string quoted(const std::string& path);
 
+// The message of the exception `call` throws, or "" when it does not throw.
+template <class Call>
+std::string failure(Call&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "";
+}
+
 // A fresh directory with the common input files, removed after the test.
 class FileFixture : public ::testing::Test {
   private:

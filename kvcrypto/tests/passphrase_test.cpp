@@ -9,23 +9,13 @@
 
 namespace {
 
+using kvtest::failure;
 using kvtest::read_file;
 using kvtest::write_file;
 
 const std::string kKeyCheck = "DefaultDecryptor: cannot decrypt message with this passphrase";
 const std::string kMacCheck = "DefaultDecryptorWithMAC: MAC check failed";
 const std::string kPadding = "StreamTransformationFilter: invalid PKCS #7 block padding found";
-
-// The message of the failure of `call`, or "" when it does not fail.
-template <class Call>
-std::string failure(Call&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
-}
 
 TEST(PassphraseText, RoundTripsInTheOldFormat) {
     // Salt, key check, then data and a 20-byte MAC padded to whole 8-byte blocks.

@@ -17,6 +17,7 @@
 
 namespace {
 
+using kvtest::failure;
 using kvtest::quoted;
 using kvtest::read_file;
 using kvtest::run;
@@ -25,16 +26,6 @@ using kvtest::write_file;
 const std::string kTooLong = "RSA/OAEP-MGF1(SHA-1): message too long for this public key";
 const std::string kOaepOptions =
     " -pkeyopt rsa_padding_mode:oaep -pkeyopt rsa_oaep_md:sha1 -pkeyopt rsa_mgf1_md:sha1";
-
-template <class Call>
-std::string failure(Call&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "";
-}
 
 unsigned mode_of(const std::string& file) {
     struct stat st {};

@@ -17,6 +17,7 @@
 using trafokern::CFormat;
 using trafokern::IsRasterTextComment;
 using trafokern::IsRasterTextHeader;
+using trafokern::LogRasterTextHeader;
 using trafokern::ParseRasterTextHeader;
 using trafokern::RasterTextHeader;
 using trafokern::ToRasterNumber;
@@ -73,8 +74,7 @@ void CXRasterDouble::ReadRasterAscii(wxString name) {
             if (!ParseRasterTextHeader(tokens, h))
                 Throw(CFormat("Error while reading header of file %s", file.c_str()), 1105);
             Create(h.x0, h.y0, h.nX, h.nY, h.dx, h.dy);
-            std::fputs(CFormat("reading %ldx%ld values\n", h.nX, h.nY).c_str(), stderr);
-            std::fputs(CFormat("sign # for %ld values\n", h.nX).c_str(), stderr);
+            LogRasterTextHeader(h);
             haveHeader = true;
             row = 0;
             col = 0;

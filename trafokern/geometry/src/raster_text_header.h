@@ -5,7 +5,10 @@
 #include <wx/string.h>
 
 #include <cmath>
+#include <cstdio>
 #include <vector>
+
+#include "c_format.h"
 
 namespace trafokern {
 
@@ -35,6 +38,12 @@ inline bool ParseRasterTextHeader(const std::vector<wxString>& t, RasterTextHead
     return ToRasterNumber(t[1], h.x0) && ToRasterNumber(t[2], h.y0) && t[3].ToCLong(&h.nX) &&
            t[4].ToCLong(&h.nY) && ToRasterNumber(t[5], h.dx) && ToRasterNumber(t[6], h.dy) &&
            h.nX >= 0 && h.nY >= 0;
+}
+
+// The progress lines both readers write to stderr for a header.
+inline void LogRasterTextHeader(const RasterTextHeader& h) {
+    std::fputs(CFormat("reading %ldx%ld values\n", h.nX, h.nY).c_str(), stderr);
+    std::fputs(CFormat("sign # for %ld values\n", h.nX).c_str(), stderr);
 }
 
 }  // namespace trafokern

@@ -24,12 +24,6 @@ long PatchDigestsLength();
 // returns the number read.
 std::size_t ReadFully(wxFile& file, void* data, std::size_t size);
 
-// Writes one part of a patch file at `offset`: appended when the offset is
-// not 0 (it is then the file's end), else into a new (truncated) file, the
-// missing directory made first (one level). Returns the position after the
-// part, 0 when the file cannot be opened or any write, flush or close fails.
-long WritePatchFilePart(const wxFileName& name, long offset, const std::string& bytes);
-
 // Length of the file in bytes; -1 when it cannot be opened.
 wxFileOffset PatchFileLength(const wxFileName& name);
 

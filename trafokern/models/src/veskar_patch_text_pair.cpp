@@ -61,8 +61,7 @@ void CXVeskarPatch::ReadPatch(wxString first, wxString second) {
                 Throw(CFormat("error while reading header of file %s", firstName.c_str()), 1206);
             for (CXRasterDouble* raster : {m_rasterX.get(), m_rasterY.get(), m_rasterZ.get()})
                 raster->Create(h.x0, h.y0, h.nX, h.nY, h.dx, h.dy);
-            std::fputs(CFormat("reading %ldx%ld values\n", h.nX, h.nY).c_str(), stderr);
-            std::fputs(CFormat("sign # for %ld values\n", h.nX).c_str(), stderr);
+            trafokern::LogRasterTextHeader(h);
             haveHeader = true;
             row = 0;
             col = 0;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "file_part.h"
 #include "kvcrypto.h"
 #include "little_endian.h"
 #include "patch_file_format.h"
@@ -51,7 +52,7 @@ long CXVeskarPatch::WriteRasterBin(const wxFileName& name, long offset, int form
     // Before anything is written: an unknown format leaves the file as it is.
     const std::string header = HeaderBytes(format);
     UpdateSVeskarPatch();
-    long position = trafokern::WritePatchFilePart(name, offset, header);
+    long position = trafokern::WriteFilePart(name, offset, header);
     if (position > 0) position = WriteRasterCompBin(name, *m_rasterX, m_recordX, position);
     if (position > 0) position = WriteRasterCompBin(name, *m_rasterY, m_recordY, position);
     if (position > 0) position = WriteRasterCompBin(name, *m_rasterZ, m_recordZ, position);
@@ -77,7 +78,7 @@ long CXVeskarPatch::WriteRasterCompBin(const wxFileName& name, const CXRasterDou
     for (std::uint32_t count : record.nX) AppendLittleEndian(bytes, count);
     for (double x : record.offsetX) AppendLittleEndian(bytes, x);
     for (std::uint16_t value : record.values) AppendLittleEndian(bytes, value);
-    return trafokern::WritePatchFilePart(name, offset, bytes);
+    return trafokern::WriteFilePart(name, offset, bytes);
 }
 
 long CXVeskarPatch::WriteRasterCheckSum(const wxFileName& name, int type, long start, long end,
@@ -89,5 +90,5 @@ long CXVeskarPatch::WriteRasterCheckSum(const wxFileName& name, int type, long s
     const std::string text(digest, strnlen(digest, static_cast<std::size_t>(n)));
     cryptoDeleteChars(digest);
     if (text.size() != static_cast<std::size_t>(n)) return 0;
-    return trafokern::WritePatchFilePart(name, end, text);
+    return trafokern::WriteFilePart(name, end, text);
 }
