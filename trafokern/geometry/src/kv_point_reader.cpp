@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "point_layout.h"
-#include "point_text_conv.h"
+#include "text_line_reader.h"
 #include "trafokern/kv_exception.h"
 #include "trafokern/kv_point.h"
 
@@ -14,10 +14,47 @@ using trafokern::kMaxPointTokens;
 
 namespace {
 
-wxString ReadPhysicalLine(wxTextInputStream& in, int* lineCounter) {
-    const wxString line = in.ReadLine();
+using trafokern::TextLineReader;
+
+// What a logical line turned out to be.
+enum class Logical { kLine, kNothing, kBad };
+
+// Physical lines of a text stream. It cannot tell a line that does not
+// decode, so its lines are all good.
+class TextStreamLines {
+  public:
+    explicit TextStreamLines(wxTextInputStream& in) : m_in(in) {}
+    bool Next(wxString& line) {
+        line = m_in.ReadLine();
+        return true;
+    }
+
+  private:
+    wxTextInputStream& m_in;
+};
+
+// Physical lines of a byte stream; false for a bad line. A failing stream is
+// an error of its own, never taken for the end.
+class ByteStreamLines {
+  public:
+    explicit ByteStreamLines(wxInputStream& in) : m_reader(in) {}
+    bool Next(wxString& line) {
+        const TextLineReader::Status status = m_reader.Next(line);
+        if (status == TextLineReader::Status::kReadError)
+            throw new CXKvException("read error in point stream", 1);
+        return status != TextLineReader::Status::kBadLine;
+    }
+
+  private:
+    TextLineReader m_reader;
+};
+
+// Every physical read counts, the one that meets the end and a failing one
+// too.
+template <class Lines>
+bool ReadPhysicalLine(wxString& line, Lines& in, int* lineCounter) {
     if (lineCounter) ++*lineCounter;
-    return line;
+    return in.Next(line);
 }
 
 wxStringTokenizer Tokens(const wxString& line) {
@@ -26,6 +63,16 @@ wxStringTokenizer Tokens(const wxString& line) {
 
 bool IsComment(const wxString& line) {
     return Tokens(line).GetNextToken() == "#";
+}
+
+// A "#" behind the first token: a note that a joined line may not carry. A
+// "#" inside the name is part of the name, as on a single line.
+bool HasHashAfterName(const wxString& line) {
+    const wxString& delimiters = CXKvPoint::m_Tokenizer4ReadPoints;
+    size_t i = 0;
+    while (i < line.length() && delimiters.Find(line[i]) != wxNOT_FOUND) ++i;
+    while (i < line.length() && delimiters.Find(line[i]) == wxNOT_FOUND) ++i;
+    return line.find('#', i) != wxString::npos;
 }
 
 bool IsDigit(wxUniChar c) {
@@ -65,33 +112,55 @@ double ParseValue(const wxString& token) {
     return value;
 }
 
+// The next logical line: comment lines echoed and passed over, lines ending
+// in a backslash joined. A joined line with a note is dropped whole, with all
+// its continuation lines; a bad physical line ends the logical line there.
+template <class Lines>
+Logical NextLogicalLine(wxString& line, Lines& in, wxTextOutputStream* echo, int* lineCounter) {
+    wxString physical;
+    if (!ReadPhysicalLine(physical, in, lineCounter)) return Logical::kBad;
+    while (IsComment(physical)) {
+        if (echo) echo->WriteString(physical + "\n");
+        if (!ReadPhysicalLine(physical, in, lineCounter)) return Logical::kBad;
+    }
+    if (physical.empty()) return Logical::kNothing;
+    line = physical;
+    bool dropped = false;
+    while (line.Contains('\\')) {
+        wxString next;
+        if (!ReadPhysicalLine(next, in, lineCounter)) return Logical::kBad;
+        dropped = dropped || HasHashAfterName(line);
+        line = line.BeforeLast('\\') + next;
+    }
+    if (!dropped) return Logical::kLine;
+    line.clear();
+    return Logical::kNothing;
+}
+
+template <class Lines>
+int ReadPointLine(CXKvPoint& point, Lines& in, wxTextOutputStream* echo, bool twoD, bool allow2D,
+                  int* lineCounter) {
+    wxString line;
+    switch (NextLogicalLine(line, in, echo, lineCounter)) {
+        case Logical::kBad:
+            return 1;
+        case Logical::kNothing:
+            return 2;
+        case Logical::kLine:
+            break;
+    }
+    return point.ReadPointFromLine(line, twoD, allow2D);
+}
+
 }  // namespace
 
 int CXKvPoint::GetNextLine(wxString& line, wxTextInputStream& in, wxTextOutputStream* echo,
                            int* lineCounter) {
-    wxString physical = ReadPhysicalLine(in, lineCounter);
-    while (IsComment(physical)) {
-        if (echo) echo->WriteString(physical + "\n");
-        physical = ReadPhysicalLine(in, lineCounter);
-    }
-    if (physical.empty()) return 1;
-    line = physical;
-    while (line.Contains('\\')) {
-        const wxString next = ReadPhysicalLine(in, lineCounter);
-        if (line.Contains('#')) {
-            line.clear();
-            return 1;
-        }
-        line = line.BeforeLast('\\') + next;
-    }
-    return 0;
+    TextStreamLines lines(in);
+    return NextLogicalLine(line, lines, echo, lineCounter) == Logical::kLine ? 0 : 1;
 }
 
-int CXKvPoint::ReadPointFromTextInput(wxTextInputStream& in, wxTextOutputStream* echo, bool twoD,
-                                      bool allow2D, int* lineCounter) {
-    wxString line;
-    if (GetNextLine(line, in, echo, lineCounter) == 1) return 2;
-
+int CXKvPoint::ReadPointFromLine(const wxString& line, bool twoD, bool allow2D) {
     wxStringTokenizer tokens = Tokens(line);
     int n = std::min(static_cast<int>(tokens.CountTokens()), kMaxPointTokens);
     m_name = tokens.GetNextToken();
@@ -112,6 +181,12 @@ int CXKvPoint::ReadPointFromTextInput(wxTextInputStream& in, wxTextOutputStream*
     return 0;
 }
 
+int CXKvPoint::ReadPointFromTextInput(wxTextInputStream& in, wxTextOutputStream* echo, bool twoD,
+                                      bool allow2D, int* lineCounter) {
+    TextStreamLines lines(in);
+    return ReadPointLine(*this, lines, echo, twoD, allow2D, lineCounter);
+}
+
 int CXKvPoint::ReadPointFromTextInput(wxTextInputStream& in, bool twoD, bool allow2D,
                                       int* lineCounter) {
     return ReadPointFromTextInput(in, nullptr, twoD, allow2D, lineCounter);
@@ -119,14 +194,12 @@ int CXKvPoint::ReadPointFromTextInput(wxTextInputStream& in, bool twoD, bool all
 
 int CXKvPoint::ReadPoint(wxInputStream& in, wxTextOutputStream* echo, bool twoD, bool allow2D,
                          int* lineCounter) {
-    const auto conv = trafokern::PointTextConv(in);
-    wxTextInputStream text(in, " \t", *conv);
+    ByteStreamLines lines(in);
     int result;
-    // A stream in error counts as ended, so that a failing stream cannot
-    // keep the loop going.
+    // Every pass consumes a line or meets the end, so the loop ends.
     do {
-        result = ReadPointFromTextInput(text, echo, twoD, allow2D, lineCounter);
-    } while (result == 2 && in.IsOk());
+        result = ReadPointLine(*this, lines, echo, twoD, allow2D, lineCounter);
+    } while (result == 2 && !in.Eof());
     return result;
 }
 
@@ -135,10 +208,9 @@ int CXKvPoint::ReadPoint(wxInputStream& in, bool twoD, bool allow2D, int* lineCo
 }
 
 bool CXKvPoint::Is2DPoint(wxBufferedInputStream& in, int type) {
-    const auto conv = trafokern::PointTextConv(in);
-    wxTextInputStream text(in, " \t", *conv);
+    ByteStreamLines lines(in);
     wxString line;
-    if (GetNextLine(line, text, nullptr, nullptr) == 1) return false;
+    if (NextLogicalLine(line, lines, nullptr, nullptr) != Logical::kLine) return false;
     const size_t n = Tokens(line).CountTokens();
     if (type == 1) return n == 7 || n == 9 || n == 10;
     if (type == 2) return n == 3 || n == 5 || n == 6;

@@ -53,9 +53,9 @@ void CXPolygonList::Clear() {
 
 void CXPolygonList::ReadFile(wxString areasFile, wxString linesFile, wxString pointsFile) {
     Clear();
-    trafokern::TextFileLines areas(areasFile);
-    trafokern::TextFileLines lines(linesFile);
-    trafokern::TextFileLines points(pointsFile);
+    trafokern::TextFileLines areas(areasFile, [&] { ThrowUnreadable("areas", areasFile); });
+    trafokern::TextFileLines lines(linesFile, [&] { ThrowUnreadable("lines", linesFile); });
+    trafokern::TextFileLines points(pointsFile, [&] { ThrowUnreadable("points", pointsFile); });
     // Not an error, but worth a word: an estimator would otherwise work on
     // an empty partition unawares.
     bool opened = true;

@@ -69,17 +69,20 @@ class AreaLineNames {
 
 }  // namespace
 
+void CXPolygonList::ThrowUnreadable(const char* kind, const wxString& file) {
+    throw new CXKvException(
+        wxString::FromUTF8(CFormat("error while reading %s file %s", kind, Utf8(file).c_str())),
+        808);
+}
+
 void CXPolygonList::ReadPoints(TextFileLines& in, const wxString& file, SPoint3DMap& byName) {
     Records records(in, 4);
     std::vector<wxString> r;
     while (records.Next(r)) {
         auto point = std::make_unique<SPoint3D>();
         point->name = r[0];
-        if (!ToNumber(r[1], point->x) || !ToNumber(r[2], point->y) || !ToNumber(r[3], point->z)) {
-            throw new CXKvException(wxString::FromUTF8(CFormat("error while reading points file %s",
-                                                               Utf8(file).c_str())),
-                                    808);
-        }
+        if (!ToNumber(r[1], point->x) || !ToNumber(r[2], point->y) || !ToNumber(r[3], point->z))
+            ThrowUnreadable("points", file);
         // A name given twice: the last record counts, as in a map.
         byName[point->name] = point.get();
         m_points.Append(point.release());

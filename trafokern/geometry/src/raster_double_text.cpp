@@ -1,7 +1,6 @@
 // The text raster file: "#" header lines "# x0 y0 nX nY dx dy", comment lines
 // and data lines "number x y value", row by row.
 #include <wx/log.h>
-#include <wx/tokenzr.h>
 #include <wx/wfstream.h>
 
 #include <cmath>
@@ -11,25 +10,21 @@
 
 #include "c_format.h"
 #include "raster_text_header.h"
+#include "text_file_lines.h"
 #include "trafokern/kv_exception.h"
 #include "trafokern/raster_double.h"
 
 using trafokern::CFormat;
+using trafokern::CheckFitsInFile;
 using trafokern::IsRasterTextComment;
 using trafokern::IsRasterTextHeader;
 using trafokern::LogRasterTextHeader;
 using trafokern::ParseRasterTextHeader;
 using trafokern::RasterTextHeader;
+using trafokern::Tokens;
 using trafokern::ToRasterNumber;
 
 namespace {
-
-std::vector<wxString> Tokens(const wxString& line) {
-    std::vector<wxString> tokens;
-    wxStringTokenizer tokenizer(line, " \t\r\n");
-    while (tokenizer.HasMoreTokens()) tokens.push_back(tokenizer.GetNextToken());
-    return tokens;
-}
 
 std::string Utf8(const wxString& text) {
     return text.utf8_string();
@@ -39,29 +34,13 @@ std::string Utf8(const wxString& text) {
     throw new CXKvException(wxString::FromUTF8(message), code);
 }
 
-// The lines of a text file, read to its end with the encoding detected from
-// its start.
-class LineReader {
-  public:
-    explicit LineReader(const wxString& name) : m_file(name), m_text(m_file, " \t", wxConvAuto()) {}
-    bool IsOk() const { return m_file.IsOk(); }
-    bool Next(wxString& line) {
-        line = m_text.ReadLine();
-        return !(line.empty() && (m_file.Eof() || !m_file.IsOk()));
-    }
-
-  private:
-    wxFileInputStream m_file;
-    wxTextInputStream m_text;
-};
-
 }  // namespace
 
 void CXRasterDouble::ReadRasterAscii(wxString name) {
-    wxLogNull quiet;
-    LineReader reader(name);
-    if (!reader.IsOk()) Throw(CFormat("cant open file %s", Utf8(name).c_str()), 1104);
     const std::string file = Utf8(name);
+    trafokern::TextFileLines reader(
+        name, [&] { Throw(CFormat("error while reading file %s", file.c_str()), 1106); });
+    if (!reader.IsOk()) Throw(CFormat("cant open file %s", file.c_str()), 1104);
     bool haveHeader = false;
     std::size_t row = 0;
     std::uint32_t col = 0;
@@ -73,6 +52,7 @@ void CXRasterDouble::ReadRasterAscii(wxString name) {
             RasterTextHeader h;
             if (!ParseRasterTextHeader(tokens, h))
                 Throw(CFormat("Error while reading header of file %s", file.c_str()), 1105);
+            CheckFitsInFile(h, reader.Size());
             Create(h.x0, h.y0, h.nX, h.nY, h.dx, h.dy);
             LogRasterTextHeader(h);
             haveHeader = true;
@@ -112,10 +92,10 @@ void CXRasterDouble::ReadRasterAscii(wxString name) {
 }
 
 void CXRasterDouble::ReadRasterAsciiHeader(wxString& name) {
-    wxLogNull quiet;
-    LineReader reader(name);
-    if (!reader.IsOk()) return;
     const std::string file = Utf8(name);
+    trafokern::TextFileLines reader(
+        name, [&] { Throw(CFormat("error while reading %s", file.c_str()), 1109); });
+    if (!reader.IsOk()) return;
     wxString line;
     while (reader.Next(line)) {
         const std::vector<wxString> tokens = Tokens(line);
@@ -125,9 +105,9 @@ void CXRasterDouble::ReadRasterAsciiHeader(wxString& name) {
         RasterTextHeader h;
         if (!ParseRasterTextHeader(tokens, h))
             Throw(CFormat("error while reading header of file %s", file.c_str()), 1105);
+        CheckFitsInFile(h, reader.Size());
         Create(h.x0, h.y0, h.nX, h.nY, h.dx, h.dy);
-        std::fputs(CFormat("reading %ldx%ld values\n", h.nX, h.nY).c_str(), stderr);
-        std::fputs(CFormat("sign # for %ld values\n", h.nX).c_str(), stderr);
+        LogRasterTextHeader(h);
     }
 }
 

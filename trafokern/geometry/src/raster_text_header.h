@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "c_format.h"
+#include "raster_memory.h"
 
 namespace trafokern {
 
@@ -38,6 +39,19 @@ inline bool ParseRasterTextHeader(const std::vector<wxString>& t, RasterTextHead
     return ToRasterNumber(t[1], h.x0) && ToRasterNumber(t[2], h.y0) && t[3].ToCLong(&h.nX) &&
            t[4].ToCLong(&h.nY) && ToRasterNumber(t[5], h.dx) && ToRasterNumber(t[6], h.dy) &&
            h.nX >= 0 && h.nY >= 0;
+}
+
+// Refuses, with the memory error Create gives for counts it cannot hold
+// (1101 nodes; 1100 rows, for rows without nodes), a header that declares
+// more than a file of fileSize bytes can hold: every node line takes two
+// bytes at least and every row is charged one node at least, so that a short
+// file cannot make Create allocate gigabytes.
+inline void CheckFitsInFile(const RasterTextHeader& h, long long fileSize) {
+    const unsigned long long capacity =
+        fileSize > 0 ? static_cast<unsigned long long>(fileSize) / 2 : 0;
+    const auto rows = static_cast<unsigned long long>(h.nY);
+    const auto perRow = static_cast<unsigned long long>(h.nX > 1 ? h.nX : 1);
+    if (rows > 0 && perRow > capacity / rows) ThrowNotEnoughMemory(h.nX > 0 ? 1101 : 1100);
 }
 
 // The progress lines both readers write to stderr for a header.

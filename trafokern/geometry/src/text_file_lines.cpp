@@ -1,8 +1,9 @@
 #include "text_file_lines.h"
 
-#include <wx/convauto.h>
 #include <wx/log.h>
 #include <wx/tokenzr.h>
+
+#include <utility>
 
 namespace trafokern {
 
@@ -15,19 +16,28 @@ std::unique_ptr<wxFileInputStream> OpenQuietly(const wxString& path) {
 
 }  // namespace
 
-TextFileLines::TextFileLines(const wxString& path)
-    : m_file(OpenQuietly(path)), m_opened(m_file->IsOk()) {
+TextFileLines::TextFileLines(const wxString& path, Unreadable unreadable)
+    : m_file(OpenQuietly(path)), m_opened(m_file->IsOk()), m_unreadable(std::move(unreadable)) {
     // A stream over a file that is not open asks it for its length.
     if (!m_opened) return;
     m_buffered = std::make_unique<wxBufferedInputStream>(*m_file);
-    m_text = std::make_unique<wxTextInputStream>(*m_buffered, " \t", wxConvAuto());
+    m_lines = std::make_unique<TextLineReader>(*m_buffered);
 }
 
 bool TextFileLines::Next(wxString& line) {
-    if (!IsOk() || m_buffered->Eof()) return false;
-    line = m_text->ReadLine();
-    // The read that meets the end of the file gives an empty line.
-    return !(line.empty() && m_buffered->Eof());
+    if (!IsOk() || m_ended) return false;
+    switch (m_lines->Next(line)) {
+        case TextLineReader::Status::kLine:
+            return true;
+        case TextLineReader::Status::kEnd:
+            break;
+        case TextLineReader::Status::kBadLine:
+        case TextLineReader::Status::kReadError:
+            m_unreadable();
+            break;
+    }
+    m_ended = true;
+    return false;
 }
 
 std::vector<wxString> Tokens(const wxString& line) {

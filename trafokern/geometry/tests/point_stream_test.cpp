@@ -20,42 +20,6 @@
 
 namespace {
 
-// One ReadPoint call as seen by the caller.
-struct Call {
-    int result;
-    std::string name;
-    int lineCounter;
-    bool operator==(const Call&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Call& c) {
-    return os << "{" << c.result << ", " << c.name << ", " << c.lineCounter << "}";
-}
-
-// Calls ReadPoint until it returns 2; the echo collects the comment lines.
-std::vector<Call> ReadAll(wxInputStream& in, ReadMode mode, std::string* echoed = nullptr) {
-    wxString echoText;
-    wxStringOutputStream echoOut(&echoText);
-    wxTextOutputStream echo(echoOut, wxEOL_UNIX);
-    std::vector<Call> calls;
-    CXKvPoint p;
-    int counter = 0;
-    for (int i = 0; i < 50; ++i) {
-        const int rc =
-            p.ReadPoint(in, &echo, mode == ReadMode::k2D, mode == ReadMode::kAllow2D, &counter);
-        calls.push_back({rc, std::string(p.GetName().utf8_str()), counter});
-        if (rc == 2) break;
-    }
-    echo.Flush();
-    if (echoed) *echoed = std::string(echoText.utf8_str());
-    return calls;
-}
-
-std::vector<Call> ReadAll(const std::string& bytes, ReadMode mode, std::string* echoed = nullptr) {
-    wxMemoryInputStream in(bytes.data(), bytes.size());
-    return ReadAll(in, mode, echoed);
-}
-
 const std::vector<std::string> kMixedLines = {
     "# header comment",
     "#",
@@ -160,11 +124,13 @@ class FailingStream : public wxInputStream {
     }
 };
 
-TEST(PointStream, StreamInErrorEndsTheRead) {
+// A failing stream is no end of the stream: taking it for one would lose
+// the points behind the failure unnoticed.
+TEST(PointStream, StreamInErrorThrowsInsteadOfEnding) {
     FailingStream in;
     CXKvPoint p;
     int counter = 0;
-    EXPECT_EQ(p.ReadPoint(in, false, false, &counter), 2);
+    ExpectStreamReadError([&] { p.ReadPoint(in, false, false, &counter); });
     EXPECT_EQ(counter, 1);
 }
 

@@ -1,8 +1,11 @@
 #include "point_test_streams.h"
 
+#include <gtest/gtest.h>
 #include <wx/mstream.h>
 #include <wx/sstream.h>
 #include <wx/txtstrm.h>
+
+#include "trafokern/kv_exception.h"
 
 int ReadOnePoint(const std::string& bytes, ReadMode mode, CXKvPoint& point) {
     wxMemoryInputStream in(bytes.data(), bytes.size());
@@ -31,4 +34,45 @@ Values ValuesOf(const CXKvPoint& point) {
 
 double Rad(double degrees) {
     return degrees * 3.141592653589793 / 180;
+}
+
+std::ostream& operator<<(std::ostream& os, const Call& c) {
+    return os << "{" << c.result << ", " << c.name << ", " << c.lineCounter << "}";
+}
+
+std::vector<Call> ReadAll(wxInputStream& in, ReadMode mode, std::string* echoed,
+                          std::vector<long>* positions) {
+    wxString echoText;
+    wxStringOutputStream echoOut(&echoText);
+    wxTextOutputStream echo(echoOut, wxEOL_UNIX);
+    std::vector<Call> calls;
+    CXKvPoint p;
+    int counter = 0;
+    for (int i = 0; i < 50; ++i) {
+        const int rc =
+            p.ReadPoint(in, &echo, mode == ReadMode::k2D, mode == ReadMode::kAllow2D, &counter);
+        calls.push_back({rc, std::string(p.GetName().utf8_str()), counter});
+        if (positions) positions->push_back(static_cast<long>(in.TellI()));
+        if (rc == 2) break;
+    }
+    echo.Flush();
+    if (echoed) *echoed = std::string(echoText.utf8_str());
+    return calls;
+}
+
+std::vector<Call> ReadAll(const std::string& bytes, ReadMode mode, std::string* echoed,
+                          std::vector<long>* positions) {
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    return ReadAll(in, mode, echoed, positions);
+}
+
+void ExpectStreamReadError(const std::function<void()>& read) {
+    try {
+        read();
+        ADD_FAILURE() << "no exception";
+    } catch (CXKvException* e) {
+        EXPECT_EQ(e->GetCode(), 1);
+        EXPECT_EQ(e->GetMessage(), "read error in point stream");
+        delete e;
+    }
 }

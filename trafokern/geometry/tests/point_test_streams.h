@@ -3,10 +3,13 @@
 
 #include <array>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "trafokern/kv_point.h"
 
+class wxInputStream;
 class wxTextOutputStream;
 
 enum class ReadMode { k3D, kAllow2D, k2D };
@@ -26,3 +29,25 @@ Values ValuesOf(const CXKvPoint& point);
 
 // Degrees in radians, computed as the reader does.
 double Rad(double degrees);
+
+// One ReadPoint call as seen by the caller.
+struct Call {
+    int result;
+    std::string name;
+    int lineCounter;
+    bool operator==(const Call&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Call& c);
+
+// Calls ReadPoint with one point until it returns 2 (50 calls at most); the
+// echo collects the comment lines, positions the stream position after each
+// call.
+std::vector<Call> ReadAll(wxInputStream& in, ReadMode mode, std::string* echoed = nullptr,
+                          std::vector<long>* positions = nullptr);
+std::vector<Call> ReadAll(const std::string& bytes, ReadMode mode, std::string* echoed = nullptr,
+                          std::vector<long>* positions = nullptr);
+
+// Runs read and expects it to throw the point reader's read error of a
+// failing stream.
+void ExpectStreamReadError(const std::function<void()>& read);

@@ -37,9 +37,13 @@ bool ReadCoordinates(const std::vector<wxString>& tokens, Coordinates& c) {
 void CXVeskarPatch::ReadPatch(wxString first, wxString second) {
     const std::string firstName = first.utf8_string();
     const std::string secondName = second.utf8_string();
-    trafokern::TextFileLines firstLines(first);
+    // A line that cannot be read is reported as a value that does not
+    // convert, naming the file that holds it.
+    trafokern::TextFileLines firstLines(
+        first, [&] { Throw(CFormat("error while reading file %s", firstName.c_str()), 1209); });
     if (!firstLines.IsOk()) Throw(CFormat("cant open file %s", firstName.c_str()), 1214);
-    trafokern::TextFileLines secondLines(second);
+    trafokern::TextFileLines secondLines(
+        second, [&] { Throw(CFormat("error while reading file %s", secondName.c_str()), 1209); });
     if (!secondLines.IsOk()) Throw(CFormat("cant open file %s", secondName.c_str()), 1213);
 
     CXRasterDouble& grid = *m_rasterX;
@@ -59,6 +63,7 @@ void CXVeskarPatch::ReadPatch(wxString first, wxString second) {
             trafokern::RasterTextHeader h;
             if (!trafokern::ParseRasterTextHeader(source, h))
                 Throw(CFormat("error while reading header of file %s", firstName.c_str()), 1206);
+            trafokern::CheckFitsInFile(h, firstLines.Size());
             for (CXRasterDouble* raster : {m_rasterX.get(), m_rasterY.get(), m_rasterZ.get()})
                 raster->Create(h.x0, h.y0, h.nX, h.nY, h.dx, h.dy);
             trafokern::LogRasterTextHeader(h);

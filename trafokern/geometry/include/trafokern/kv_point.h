@@ -68,7 +68,9 @@ class TRAFOKERN_API CXKvPoint : public CXKvKoord {
     // The next logical line: comment lines ("#" alone as the first token) are
     // echoed and passed over, lines ending in a backslash are joined.
     // 0 a line was read, 1 nothing (empty line, end of stream, or a joined
-    // line containing "#"). lineCounter counts every physical line read.
+    // line with a "#" behind its name in any but its last physical line,
+    // dropped with all its continuation lines). lineCounter counts every
+    // physical line read.
     static int GetNextLine(wxString& line, wxTextInputStream& in, wxTextOutputStream* echo,
                            int* lineCounter);
     // Reads one point line into this point: 0 point read, 1 unrecognised
@@ -77,9 +79,19 @@ class TRAFOKERN_API CXKvPoint : public CXKvKoord {
     int ReadPointFromTextInput(wxTextInputStream& in, wxTextOutputStream* echo, bool twoD,
                                bool allow2D, int* lineCounter);
     int ReadPointFromTextInput(wxTextInputStream& in, bool twoD, bool allow2D, int* lineCounter);
-    // The next point of a byte stream, passing over lines that yield nothing.
-    // The encoding is taken from a byte-order mark at the start of the stream
-    // (UTF-8 otherwise) and kept over repeated calls on a seekable stream.
+    // Reads one logical line already at hand into this point: 0 point read,
+    // 1 unrecognised line; throws as ReadPointFromTextInput.
+    int ReadPointFromLine(const wxString& line, bool twoD, bool allow2D);
+    // The next point of a byte stream, passing over lines that yield nothing:
+    // 0 point read, 1 unrecognised line, 2 the end of the stream was met (by
+    // a read that found no byte, the look-ahead after a CR included). Only
+    // LF, CR LF and CR end a line. A line that holds a zero character or does
+    // not decode is an unrecognised line (1, the point unchanged), and a
+    // joined line that holds one ends there. A failing stream throws code 1.
+    // The stream is left just behind the last line end read. The encoding is
+    // taken from a byte-order mark at the start of the stream (UTF-8
+    // otherwise, a line that is not UTF-8 read as Latin-1) and kept over
+    // repeated calls on a seekable stream.
     int ReadPoint(wxInputStream& in, wxTextOutputStream* echo, bool twoD, bool allow2D,
                   int* lineCounter);
     int ReadPoint(wxInputStream& in, bool twoD, bool allow2D, int* lineCounter);

@@ -52,7 +52,8 @@ class TRAFOKERN_API CXPolygonList {
 
     // Clear, then reads the three files. A file that cannot be opened leaves
     // the partition empty, with a warning in the wx log. Faults in the files
-    // throw CXKvException (codes 800 to 808); what was read before stays.
+    // throw CXKvException (codes 800 to 808; 808 also for a line that
+    // cannot be read); what was read before stays.
     void ReadFile(wxString areasFile, wxString linesFile, wxString pointsFile);
     // Appends the border of polygon as nodes: its user data is a
     // wxArrayString* of line names, looked up in lines and walked in order.
@@ -71,6 +72,9 @@ class TRAFOKERN_API CXPolygonList {
     void ReadPoints(trafokern::TextFileLines& in, const wxString& file, SPoint3DMap& byName);
     void ReadLines(trafokern::TextFileLines& in, const wxString& file, const SPoint3DMap& points);
     void ReadAreas(trafokern::TextFileLines& in, const wxString& file);
+    // Code 808 for a file of the given kind ("points", "lines", "areas")
+    // that cannot be read.
+    [[noreturn]] static void ThrowUnreadable(const char* kind, const wxString& file);
 
     XPolygonList m_polygons;
     XPolygonStringMap m_polygonsByName;

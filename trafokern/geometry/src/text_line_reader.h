@@ -1,0 +1,58 @@
+// The physical lines of a text byte stream, split and decoded here rather
+// than by wxTextInputStream: that one ends a line at a zero byte and stops
+// for good at a byte sequence it cannot decode, without being at the end.
+#pragma once
+
+#include <wx/string.h>
+
+#include <string>
+
+class wxInputStream;
+
+namespace trafokern {
+
+// The encoding of a text stream, named by a byte-order mark.
+enum class TextEncoding { kUnmarked, kUtf8, kUtf16LE, kUtf16BE, kUtf32LE, kUtf32BE };
+
+class TextLineReader {
+  public:
+    enum class Status {
+        kLine,       // a line was read
+        kBadLine,    // a line was consumed that holds a zero character or
+                     // does not decode; its text is not given
+        kEnd,        // no byte was left: the stream is at its end
+        kReadError,  // the stream failed before its end
+    };
+
+    // The encoding is named by a byte-order mark at the very start of the
+    // stream. A seekable stream is looked at from its start, so a reader made
+    // after earlier ones still decodes a UTF-16 file as UTF-16; a mark under
+    // the current position is passed over. A stream that cannot seek only has
+    // a mark detected where it is now. The reader reads no further than the
+    // lines it gives: after a line the stream stands behind its line end.
+    explicit TextLineReader(wxInputStream& in);
+
+    TextEncoding Encoding() const { return m_encoding; }
+
+    // The next line without its line end (LF, CR LF or a lone CR; only these
+    // end a line). In a stream without a mark a line is UTF-8 when it is
+    // valid UTF-8 and Latin-1 otherwise; a zero byte or an overlong UTF-8
+    // zero (C0 80) makes it a bad line. In a marked stream every line must be
+    // valid in the marked encoding and hold no zero character.
+    Status Next(wxString& line);
+
+  private:
+    // Reads one code unit into m_unit; false when fewer bytes came.
+    bool ReadUnit();
+    bool UnitIs(char c) const;
+    Status Decode(wxString& line) const;
+
+    wxInputStream& m_in;
+    TextEncoding m_encoding;
+    size_t m_unitSize;
+    char m_unit[4];
+    size_t m_unitRead = 0;
+    std::string m_bytes;  // the current line's bytes, kept for its capacity
+};
+
+}  // namespace trafokern
