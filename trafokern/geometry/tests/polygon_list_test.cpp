@@ -155,6 +155,39 @@ TEST_F(Partition, FaultsInTheFilesThrowTheirCodes) {
     }
 }
 
+// A line that cannot be read ends the file with its error, wherever it
+// stands; before, a stream that stopped decoding gave empty lines forever.
+TEST_F(Partition, LineThatCannotBeReadIsCode808) {
+    // A UTF-16BE mark, then a lone high surrogate.
+    const std::string stuck("\xFE\xFF\xD9\xCE\x00\x41\x00\x00\x00\x30", 10);
+    const std::string zeroLine = std::string("\0\n", 2);
+    const struct {
+        const char* what;
+        std::string points, lines, areas;
+        const char* kind;
+    } cases[] = {
+        {"points file stops decoding", stuck, kLines, kAreas, "points"},
+        {"lines file stops decoding", kPoints, stuck, kAreas, "lines"},
+        {"areas file stops decoding", kPoints, kLines, stuck, "areas"},
+        {"zero byte in a points record", "P1 0 0 0\nP2 1\0 0 0\n" + kPoints, kLines, kAreas,
+         "points"},
+        {"zero line between lines", kPoints, "L1 P1 P5 A -1\n" + zeroLine + kLines, kAreas,
+         "lines"},
+        {"zero line after the areas", kPoints, kLines, kAreas + zeroLine, "areas"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto e = ReadThrows(c.points, c.lines, c.areas);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->GetCode(), 808);
+        const std::string& file = std::string(c.kind) == "points"  ? pointsFile
+                                  : std::string(c.kind) == "lines" ? linesFile
+                                                                   : areasFile;
+        EXPECT_EQ(e->GetMessage(), wxString::FromUTF8("error while reading " + std::string(c.kind) +
+                                                      " file " + file));
+    }
+}
+
 TEST_F(Partition, WhatWasReadBeforeAFaultStays) {
     const auto e = ReadThrows(kPoints, kLines, "A 4 L1 L7 L5 L6\nB 4 L2 L3 L4 L7\nA 1 L1\n");
     ASSERT_NE(e, nullptr);

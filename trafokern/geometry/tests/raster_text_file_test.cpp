@@ -3,6 +3,8 @@
 #include <wx/sstream.h>
 #include <wx/txtstrm.h>
 
+#include <string>
+
 #include "raster_test_support.h"
 #include "trafokern/raster_double.h"
 
@@ -122,6 +124,68 @@ TEST_F(RasterTextFile, ErrorsCarryTheirCodesAndTexts) {
     const Thrown missing = Catch([&] { m_raster.ReadRasterAscii(Path("missing.txt")); });
     EXPECT_EQ(missing.code, 1104);
     EXPECT_EQ(missing.message, "cant open file " + Path("missing.txt"));
+}
+
+// A line that cannot be read is the reader's error, never a quiet end that
+// leaves the nodes behind it at 0.
+TEST_F(RasterTextFile, LineThatCannotBeReadIsAnError) {
+    const std::string file = Path("r.txt");
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"zero byte on a line between the nodes",
+         std::string("# 0 0 3 1 1 1\n1 0 0 5\n\0\n2 1 0 7\n3 2 0 9\n", 40)},
+        {"zero byte in a comment", std::string("# note \0\n# 0 0 1 1 1 1\n1 0 0 5\n", 31)},
+        {"UTF-16BE mark, then a lone surrogate",
+         std::string("\xFE\xFF\xD9\xCE\x00\x41\x00\x00\x00\x30", 10)},
+        {"UTF-8 mark, then no UTF-8", "\xEF\xBB\xBF# 0 0 1 1 1 1\n1 0 0 \xFC\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Thrown thrown = Read(c.text);
+        EXPECT_EQ(thrown.code, 1106);
+        EXPECT_EQ(thrown.message, "error while reading file " + file);
+    }
+
+    WriteFile(file, std::string("# 0 0 3 1 1 1\n\0\n", 16));
+    wxString name = file;
+    const Thrown header = Catch([&] { m_raster.ReadRasterAsciiHeader(name); });
+    EXPECT_EQ(header.code, 1109);
+    EXPECT_EQ(header.message, "error while reading " + file);
+}
+
+// Every node line takes two bytes at least and every row counts as one node
+// at least: a header that asks for more than the file can hold is refused
+// with the memory error before anything is allocated.
+TEST_F(RasterTextFile, HeaderAskingMoreThanTheFileHoldsIsRefused) {
+    const std::string header40 = "# 0 0 40000 40000 1 1\n";
+    const struct {
+        const char* name;
+        std::string text;
+        int code;
+    } cases[] = {
+        {"40-byte file, 1.6e9 nodes", header40 + "#" + std::string(16, ' ') + "\n", 1101},
+        {"rows without nodes", "# 0 0 0 2000000000 1 1\n", 1100},
+        {"one node more than half the file's bytes", "# 0 0 8 1 1 1\n", 1101},
+        {"as many nodes as half the file's bytes", "# 0 0 7 1 1 1\n", 0},
+        {"as many empty rows as half the file's bytes", "# 0 0 0 7 1 1\n", 0},
+    };
+    const std::string file = Path("r.txt");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Thrown thrown = Read(c.text);
+        EXPECT_EQ(thrown.code, c.code);
+        if (c.code != 0) {
+            EXPECT_EQ(thrown.message, "not enough memory");
+        }
+        wxString name = file;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Catch([&] { m_raster.ReadRasterAsciiHeader(name); }).code, c.code);
+        testing::internal::GetCapturedStderr();
+    }
+    ASSERT_EQ(Read("# 0 0 7 1 1 1\n").code, 0);
+    EXPECT_EQ(m_raster.GetNNodes(), 7u);
 }
 
 TEST_F(RasterTextFile, HeaderReaderStopsAtData) {

@@ -130,6 +130,9 @@ TEST_F(WritablePatchTextPair, ReadsNumbersWithADotWhateverTheLocale) {
     ExpectCorrections();
 }
 
+// A UTF-16BE mark, then a lone high surrogate: a stream that stops decoding.
+const std::string kStuck("\xFE\xFF\xD9\xCE\x00\x41\x00\x00\x00\x30", 10);
+
 TEST_F(WritablePatchTextPair, RefusesPairsThatCannotBeRead) {
     enum class Missing { kNone, kFirst, kSecond };
     struct Case {
@@ -208,6 +211,33 @@ TEST_F(WritablePatchTextPair, RefusesPairsThatCannotBeRead) {
         {"a negative count in the header",
          [](Pair& p) { p.first[0] = "# 52.0 9.0 4 -3 0.25 0.25"; }, 1206,
          "error while reading header of file %1"},
+        // A line that cannot be read is named like a value that does not
+        // convert, in the file that holds it; before, such a file hung.
+        {"the first file stops decoding",
+         [](Pair& p) {
+             p.first = {kStuck};
+             p.firstEndsWithLineFeed = false;
+         },
+         1209, "error while reading file %1"},
+        {"the second file stops decoding",
+         [](Pair& p) {
+             p.second = {kStuck};
+             p.secondEndsWithLineFeed = false;
+         },
+         1209, "error while reading file %2"},
+        {"a zero byte on a node line of the first file",
+         [](Pair& p) { p.first[Pair::LineOf(4)].insert(2, 1, '\0'); }, 1209,
+         "error while reading file %1"},
+        {"a zero byte on a node line of the second file",
+         [](Pair& p) { p.second[Pair::LineOf(4)].insert(2, 1, '\0'); }, 1209,
+         "error while reading file %2"},
+        // Each node line takes two bytes at least: 40 bytes hold no 1.6e9 nodes.
+        {"a 40-byte first file asking for 40000 x 40000 nodes",
+         [](Pair& p) {
+             p.first = {"# 0 0 40000 40000 1 1", "#" + std::string(16, ' ')};
+             p.second = {"#", "#"};
+         },
+         1101, "not enough memory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
