@@ -111,25 +111,6 @@ TEST(PointLineFaults, StreamStandsBehindTheLastLineEnd) {
     EXPECT_EQ(in.GetC(), 'X');
 }
 
-// Delivers its bytes, then fails.
-class FailingAfter : public wxInputStream {
-  public:
-    explicit FailingAfter(std::string bytes) : m_bytes(std::move(bytes)) {}
-
-  protected:
-    size_t OnSysRead(void* buffer, size_t size) override {
-        const size_t n = std::min(size, m_bytes.size() - m_pos);
-        std::memcpy(buffer, m_bytes.data() + m_pos, n);
-        m_pos += n;
-        if (n == 0) m_lasterror = wxSTREAM_READ_ERROR;
-        return n;
-    }
-
-  private:
-    std::string m_bytes;
-    size_t m_pos = 0;
-};
-
 TEST(PointLineFaults, StreamThatFailsAfterSomeLinesThrowsWhereItFails) {
     const struct {
         const char* bytes;
@@ -143,7 +124,7 @@ TEST(PointLineFaults, StreamThatFailsAfterSomeLinesThrowsWhereItFails) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);
-        FailingAfter in(c.bytes);
+        ForwardOnlyStream in(c.bytes, wxSTREAM_READ_ERROR);
         CXKvPoint p;
         int counter = 0;
         int points = 0;

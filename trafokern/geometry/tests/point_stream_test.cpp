@@ -84,25 +84,6 @@ TEST(PointStream, JoinedLinesKeepTheirValues) {
     EXPECT_TRUE(p.GetStochFlag());
 }
 
-// A stream that can only be read forward.
-class ForwardOnlyStream : public wxInputStream {
-  public:
-    explicit ForwardOnlyStream(std::string bytes) : m_bytes(std::move(bytes)) {}
-
-  protected:
-    size_t OnSysRead(void* buffer, size_t size) override {
-        const size_t n = std::min(size, m_bytes.size() - m_pos);
-        std::memcpy(buffer, m_bytes.data() + m_pos, n);
-        m_pos += n;
-        if (n == 0) m_lasterror = wxSTREAM_EOF;
-        return n;
-    }
-
-  private:
-    std::string m_bytes;
-    size_t m_pos = 0;
-};
-
 TEST(PointStream, StreamThatCannotSeekReadsUtf8Files) {
     for (const char* lineEnd : {"\n", "\r\n", "\r"}) {
         SCOPED_TRACE(testing::Message() << "line end length " << std::strlen(lineEnd));

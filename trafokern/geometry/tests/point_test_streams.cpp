@@ -5,6 +5,9 @@
 #include <wx/sstream.h>
 #include <wx/txtstrm.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "trafokern/kv_exception.h"
 
 int ReadOnePoint(const std::string& bytes, ReadMode mode, CXKvPoint& point) {
@@ -75,4 +78,12 @@ void ExpectStreamReadError(const std::function<void()>& read) {
         EXPECT_EQ(e->GetMessage(), "read error in point stream");
         delete e;
     }
+}
+
+size_t ForwardOnlyStream::OnSysRead(void* buffer, size_t size) {
+    const size_t n = std::min(size, m_bytes.size() - m_pos);
+    std::memcpy(buffer, m_bytes.data() + m_pos, n);
+    m_pos += n;
+    if (n == 0) m_lasterror = m_atEnd;
+    return n;
 }

@@ -1,15 +1,17 @@
 // Byte strings through the point reader and writers.
 #pragma once
 
+#include <wx/stream.h>
+
 #include <array>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "trafokern/kv_point.h"
 
-class wxInputStream;
 class wxTextOutputStream;
 
 enum class ReadMode { k3D, kAllow2D, k2D };
@@ -51,3 +53,19 @@ std::vector<Call> ReadAll(const std::string& bytes, ReadMode mode, std::string* 
 // Runs read and expects it to throw the point reader's read error of a
 // failing stream.
 void ExpectStreamReadError(const std::function<void()>& read);
+
+// A stream that can only be read forward; behind its bytes it reports
+// atEnd (the end, or a read error).
+class ForwardOnlyStream : public wxInputStream {
+  public:
+    explicit ForwardOnlyStream(std::string bytes, wxStreamError atEnd = wxSTREAM_EOF)
+        : m_bytes(std::move(bytes)), m_atEnd(atEnd) {}
+
+  protected:
+    size_t OnSysRead(void* buffer, size_t size) override;
+
+  private:
+    std::string m_bytes;
+    wxStreamError m_atEnd;
+    size_t m_pos = 0;
+};
