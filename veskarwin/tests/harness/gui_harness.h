@@ -1,0 +1,56 @@
+// What the desktop tests share: wx started once per test program (see
+// gui_test_main.cpp), every unexpected modal dialog a failure answered with
+// Cancel, wx assertions as test failures, log lines recorded, and a fresh
+// home directory per test.
+#pragma once
+
+#include <wx/string.h>
+
+#include <string>
+#include <vector>
+
+// The lines logged through wx since the last ClearLog.
+const std::vector<wxString>& LoggedLines();
+void ClearLog();
+bool LogContains(const wxString& text);
+
+// HOME points at a new empty directory for the object's life.
+class ScopedHome {
+  public:
+    ScopedHome();
+    ~ScopedHome();
+    ScopedHome(const ScopedHome&) = delete;
+    ScopedHome& operator=(const ScopedHome&) = delete;
+
+    const std::string& Path() const { return m_path; }
+
+  private:
+    std::string m_path;
+    std::string m_previous;
+    bool m_hadPrevious;
+};
+
+// A new empty directory below the test's temporary area.
+std::string MakeTempDir();
+void WriteBytes(const std::string& path, const std::string& bytes);
+std::string ReadBytes(const std::string& path);
+
+#include <gtest/gtest.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+
+// A message box with exactly this text, answered with OK.
+class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage> {
+  public:
+    explicit ExpectMessage(const wxString& text) : m_text(text) {}
+
+  protected:
+    int OnInvoked(wxMessageDialog* dialog) const override {
+        EXPECT_EQ(dialog->GetMessage(), m_text);
+        return wxID_OK;
+    }
+    wxString GetDefaultDescription() const override { return "message box \"" + m_text + "\""; }
+
+  private:
+    wxString m_text;
+};
