@@ -1,0 +1,105 @@
+// The Gauss-Krüger and UTM series against GeographicLib's transverse Mercator
+// (Krüger's series to n^6, accurate to nanometres here) on the same ellipsoid,
+// over a lattice that covers Germany.
+#include "gauss_mapping.h"
+
+#include <gtest/gtest.h>
+
+#include <GeographicLib/TransverseMercator.hpp>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr double kBesselA = 6377397.15508;
+constexpr double kBesselF = 0.0033427731818487984;  // (a - b)/a for b = 6356078.9629
+constexpr double kMetres = 1e-5;
+constexpr double kDegrees = 1e-10;
+// The convergence series stops at l^4 (forward) and v^5 (inverse).
+constexpr double kConvergenceDegrees = 5e-8;
+
+struct Worst {
+    double metres = 0.0, degrees = 0.0, gamma = 0.0;
+    void Print(const char* what) const {
+        std::printf("%s: worst %.3g m, %.3g deg, convergence %.3g deg\n", what, metres, degrees,
+                    gamma);
+    }
+};
+
+// The zone of a longitude in 3° strips, and its neighbour on the point's side.
+int OwnZone(double lon) {
+    return static_cast<int>(std::floor((lon + 1.5) / 3.0));
+}
+int NeighbourZone(double lon) {
+    return lon > 3.0 * OwnZone(lon) ? OwnZone(lon) + 1 : OwnZone(lon) - 1;
+}
+
+// Forward (mode 7) and inverse (mode 3) in one strip, with the convergence of
+// both directions.
+void CheckGaussKrueger(double lat, double lon, int zone, Worst& worst) {
+    static const GeographicLib::TransverseMercator tm(kBesselA, kBesselF, 1.0);
+    const double lon0 = 3.0 * zone;
+    double x = 0.0, y = 0.0, gamma = 0.0, k = 0.0;
+    tm.Forward(lon0, lat, lon, x, y, gamma, k);
+    const double e = zone * 1e6 + 500000.0 + x;
+
+    double ge = 0.0, gn = 0.0, gg = 0.0;
+    int status = -1;
+    ConvertGauss(lat, lon, &ge, &gn, 7, zone, 1, 1, &gg, &status);
+    ASSERT_EQ(status, 0);
+    EXPECT_NEAR(ge, e, kMetres) << lat << " " << lon << " zone " << zone;
+    EXPECT_NEAR(gn, y, kMetres) << lat << " " << lon << " zone " << zone;
+    EXPECT_NEAR(gg, gamma, kConvergenceDegrees) << lat << " " << lon << " zone " << zone;
+    worst.metres = std::max({worst.metres, std::fabs(ge - e), std::fabs(gn - y)});
+    worst.gamma = std::max(worst.gamma, std::fabs(gg - gamma));
+
+    double glat = 0.0, glon = 0.0;
+    ConvertGauss(e, y, &glat, &glon, 3, 999, 1, 1, &gg, &status);
+    ASSERT_EQ(status, 0);
+    EXPECT_NEAR(glat, lat, kDegrees) << lat << " " << lon << " zone " << zone;
+    EXPECT_NEAR(glon, lon, kDegrees) << lat << " " << lon << " zone " << zone;
+    EXPECT_NEAR(gg, gamma, kConvergenceDegrees) << lat << " " << lon << " zone " << zone;
+    worst.degrees = std::max({worst.degrees, std::fabs(glat - lat), std::fabs(glon - lon)});
+    worst.gamma = std::max(worst.gamma, std::fabs(gg - gamma));
+}
+
+TEST(GaussKrueger, OwnAndNeighbouringZoneAgreeWithGeographicLib) {
+    Worst own, neighbour;
+    for (double lat = 47.0; lat <= 55.5; lat += 0.25) {
+        for (double lon = 5.5; lon <= 15.5; lon += 0.25) {
+            CheckGaussKrueger(lat, lon, OwnZone(lon), own);
+            CheckGaussKrueger(lat, lon, NeighbourZone(lon), neighbour);
+        }
+    }
+    own.Print("Gauss-Krueger 3, own zone");
+    neighbour.Print("Gauss-Krueger 3, neighbouring zone");
+}
+
+TEST(Utm, ForwardAndInverseAgreeWithGeographicLib) {
+    const GeographicLib::TransverseMercator tm(kBesselA, kBesselF, 0.9996);
+    Worst worst;
+    for (double lat = 47.0; lat <= 55.5; lat += 0.25) {
+        for (double lon = 5.5; lon <= 15.5; lon += 0.25) {
+            const int zone = static_cast<int>(std::floor(lon / 6.0)) + 31;
+            double x = 0.0, y = 0.0;
+            tm.Forward(6.0 * zone - 183.0, lat, lon, x, y);
+            double e = 0.0, n = 0.0;
+            int status = -1;
+            ConvertGauss(lat, lon, &e, &n, 9, 999, 1, 0, nullptr, &status);
+            ASSERT_EQ(status, 0);
+            EXPECT_NEAR(e, 500000.0 + x, kMetres) << lat << " " << lon;
+            EXPECT_NEAR(n, y, kMetres) << lat << " " << lon;
+            worst.metres = std::max({worst.metres, std::fabs(e - 500000.0 - x), std::fabs(n - y)});
+
+            double glat = 0.0, glon = 0.0;
+            ConvertGauss(500000.0 + x, y, &glat, &glon, 10, zone, 1, 0, nullptr, &status);
+            ASSERT_EQ(status, 0);
+            EXPECT_NEAR(glat, lat, kDegrees) << lat << " " << lon;
+            EXPECT_NEAR(glon, lon, kDegrees) << lat << " " << lon;
+            worst.degrees = std::max({worst.degrees, std::fabs(glat - lat), std::fabs(glon - lon)});
+        }
+    }
+    worst.Print("UTM");
+}
+
+}  // namespace
