@@ -1,9 +1,11 @@
 #include "gauss_common.h"
 
-int CheckGaussArguments(const TEllipsoidParams& p, int kind, int convergenceFlag) {
+int CheckGaussArguments(const TEllipsoidParams& p, int kind, int convergenceFlag, double x1,
+                        double x2) {
     if (p.id == 0) return kGaussEmptyRecord;
     if (kind < kGaussKrueger3 || kind > kUtm) return kGaussBadKind;
     if (convergenceFlag > 1) return kGaussBadConvergence;
+    if (!std::isfinite(x1) || !std::isfinite(x2)) return kGaussOutOfDomain;
     return kGaussOk;
 }
 

@@ -11,8 +11,10 @@ constexpr double kRadPerDeg = M_PI / 180.0;
 // Meridian arc [m] for a latitude in radians.
 double MeridianArcRad(double phi, const TEllipsoidParams& p);
 
-// The checks of both mappings, in their order: record, kind, flag.
-int CheckGaussArguments(const TEllipsoidParams& p, int kind, int convergenceFlag);
+// The checks of both mappings, in their order: record, kind, flag; then the
+// two input coordinates must be finite.
+int CheckGaussArguments(const TEllipsoidParams& p, int kind, int convergenceFlag, double x1,
+                        double x2);
 
 // A zone number computed in double, as an int; false when it is not finite or
 // beyond any zone (its conversion to int would be undefined).

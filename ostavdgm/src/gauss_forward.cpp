@@ -15,8 +15,8 @@ bool AutomaticZone(const TEllipsoidParams& p, int k, double longitude, double* L
 
 int GeoToGauss(const TEllipsoidParams& p, double latitude, double longitude, double* easting,
                double* northing, int kind, int zone, int convergenceFlag, double* convergence) {
-    if (const int check = CheckGaussArguments(p, kind, convergenceFlag)) return check;
-    if (!std::isfinite(latitude) || !std::isfinite(longitude)) return kGaussOutOfDomain;
+    if (const int check = CheckGaussArguments(p, kind, convergenceFlag, latitude, longitude))
+        return check;
     const int k = kind - 1;
     double L0 = 0.0;
     if (zone == kAutomaticZone) {

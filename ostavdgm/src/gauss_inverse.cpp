@@ -19,8 +19,8 @@ double FootpointLatitude(const TEllipsoidParams& p, double x, double k0) {
 
 int GaussToGeo(const TEllipsoidParams& p, double easting, double northing, double* latitude,
                double* longitude, int kind, int zone, int convergenceFlag, double* convergence) {
-    if (const int check = CheckGaussArguments(p, kind, convergenceFlag)) return check;
-    if (!std::isfinite(easting) || !std::isfinite(northing)) return kGaussOutOfDomain;
+    if (const int check = CheckGaussArguments(p, kind, convergenceFlag, easting, northing))
+        return check;
     const int k = kind - 1;
     const double factor = p.zoneFactor[k];
     double y = easting - p.falseEasting[k];

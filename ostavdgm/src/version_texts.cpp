@@ -47,7 +47,7 @@ extern "C" OSTAVDGM_API void pDGMVersion(const char* dataFileName, char* text, i
     }
     std::FILE* f = std::fopen(DataFilePath(root, dataFileName).c_str(), "rb");
     struct stat st;
-    const bool known = f && fstat(fileno(f), &st) == 0;
+    const bool known = f && fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode);
     if (f) std::fclose(f);
     struct tm date;
     if (!known || !gmtime_r(&st.st_mtime, &date)) {

@@ -34,33 +34,33 @@ int NeighbourZone(double lon) {
     return lon > 3.0 * OwnZone(lon) ? OwnZone(lon) + 1 : OwnZone(lon) - 1;
 }
 
+// One value against its reference: within the tolerance, and kept as the worst.
+void Compare(double got, double want, double tolerance, double& worst, double lat, double lon) {
+    EXPECT_NEAR(got, want, tolerance) << "at " << lat << ", " << lon;
+    worst = std::max(worst, std::fabs(got - want));
+}
+
 // Forward (mode 7) and inverse (mode 3) in one strip, with the convergence of
 // both directions.
 void CheckGaussKrueger(double lat, double lon, int zone, Worst& worst) {
     static const GeographicLib::TransverseMercator tm(kBesselA, kBesselF, 1.0);
-    const double lon0 = 3.0 * zone;
     double x = 0.0, y = 0.0, gamma = 0.0, k = 0.0;
-    tm.Forward(lon0, lat, lon, x, y, gamma, k);
+    tm.Forward(3.0 * zone, lat, lon, x, y, gamma, k);
     const double e = zone * 1e6 + 500000.0 + x;
 
     double ge = 0.0, gn = 0.0, gg = 0.0;
     int status = -1;
     ConvertGauss(lat, lon, &ge, &gn, 7, zone, 1, 1, &gg, &status);
-    ASSERT_EQ(status, 0);
-    EXPECT_NEAR(ge, e, kMetres) << lat << " " << lon << " zone " << zone;
-    EXPECT_NEAR(gn, y, kMetres) << lat << " " << lon << " zone " << zone;
-    EXPECT_NEAR(gg, gamma, kConvergenceDegrees) << lat << " " << lon << " zone " << zone;
-    worst.metres = std::max({worst.metres, std::fabs(ge - e), std::fabs(gn - y)});
-    worst.gamma = std::max(worst.gamma, std::fabs(gg - gamma));
+    ASSERT_EQ(status, 0) << "zone " << zone;
+    Compare(ge, e, kMetres, worst.metres, lat, lon);
+    Compare(gn, y, kMetres, worst.metres, lat, lon);
+    Compare(gg, gamma, kConvergenceDegrees, worst.gamma, lat, lon);
 
-    double glat = 0.0, glon = 0.0;
-    ConvertGauss(e, y, &glat, &glon, 3, 999, 1, 1, &gg, &status);
-    ASSERT_EQ(status, 0);
-    EXPECT_NEAR(glat, lat, kDegrees) << lat << " " << lon << " zone " << zone;
-    EXPECT_NEAR(glon, lon, kDegrees) << lat << " " << lon << " zone " << zone;
-    EXPECT_NEAR(gg, gamma, kConvergenceDegrees) << lat << " " << lon << " zone " << zone;
-    worst.degrees = std::max({worst.degrees, std::fabs(glat - lat), std::fabs(glon - lon)});
-    worst.gamma = std::max(worst.gamma, std::fabs(gg - gamma));
+    ConvertGauss(e, y, &ge, &gn, 3, 999, 1, 1, &gg, &status);
+    ASSERT_EQ(status, 0) << "zone " << zone;
+    Compare(ge, lat, kDegrees, worst.degrees, lat, lon);
+    Compare(gn, lon, kDegrees, worst.degrees, lat, lon);
+    Compare(gg, gamma, kConvergenceDegrees, worst.gamma, lat, lon);
 }
 
 TEST(GaussKrueger, OwnAndNeighbouringZoneAgreeWithGeographicLib) {
@@ -87,16 +87,13 @@ TEST(Utm, ForwardAndInverseAgreeWithGeographicLib) {
             int status = -1;
             ConvertGauss(lat, lon, &e, &n, 9, 999, 1, 0, nullptr, &status);
             ASSERT_EQ(status, 0);
-            EXPECT_NEAR(e, 500000.0 + x, kMetres) << lat << " " << lon;
-            EXPECT_NEAR(n, y, kMetres) << lat << " " << lon;
-            worst.metres = std::max({worst.metres, std::fabs(e - 500000.0 - x), std::fabs(n - y)});
+            Compare(e, 500000.0 + x, kMetres, worst.metres, lat, lon);
+            Compare(n, y, kMetres, worst.metres, lat, lon);
 
-            double glat = 0.0, glon = 0.0;
-            ConvertGauss(500000.0 + x, y, &glat, &glon, 10, zone, 1, 0, nullptr, &status);
+            ConvertGauss(500000.0 + x, y, &e, &n, 10, zone, 1, 0, nullptr, &status);
             ASSERT_EQ(status, 0);
-            EXPECT_NEAR(glat, lat, kDegrees) << lat << " " << lon;
-            EXPECT_NEAR(glon, lon, kDegrees) << lat << " " << lon;
-            worst.degrees = std::max({worst.degrees, std::fabs(glat - lat), std::fabs(glon - lon)});
+            Compare(e, lat, kDegrees, worst.degrees, lat, lon);
+            Compare(n, lon, kDegrees, worst.degrees, lat, lon);
         }
     }
     worst.Print("UTM");

@@ -83,6 +83,7 @@ TEST_F(DataFileText, KindAndDateOfTheFile) {
          "unbestimmt (Datendatei kann nicht ermittelt werden)"},
         {"empty root", "", "dgm.dat",
          "unbestimmt (Umgebungsvariable TARVO_ROOT_DIR kann nicht ermittelt werden)"},
+        {"a directory", m_dir.path(), ".", "unbestimmt (Datendatei kann nicht ermittelt werden)"},
         {"no name", m_dir.path(), nullptr, "unbestimmt"},
         {"empty name", m_dir.path(), "", "unbestimmt"},
     };
