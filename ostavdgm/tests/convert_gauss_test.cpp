@@ -27,7 +27,7 @@ int Prefix(double easting) {
 }
 
 TEST(ConvertGauss, BesselPointLandsInZone3AndReturnsFromZone4) {
-    // Values of the worked example.
+    // Reference values of the worked example Bessel (52°, 10.4°) in zone 3.
     const Result gk3 = Convert(52.0, 10.4, 7, 999);
     ASSERT_EQ(gk3.status, 0);
     EXPECT_NEAR(gk3.out1, 3596135.1638, 1e-4);
