@@ -20,7 +20,7 @@ struct Tile {
     int32_t spacing = 1000;      // [cm]; kConstantSpacing for a constant tile
     int32_t constHeight = 0;     // [m], for a constant tile
     std::vector<int16_t> nodes;  // n · n decimetres at i · n + j (i east, j north)
-    int64_t byte = -1;           // position in the data file; -1: after the tile before
+    int64_t byte = -1;           // even data-file position below 2^32; -1: after the tile before
     int32_t headerKey = 0;       // key in the tile's own header; 0: the record's
 };
 
