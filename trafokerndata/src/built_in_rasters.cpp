@@ -8,28 +8,19 @@ namespace trafokerndata {
 
 namespace {
 
-struct Geometry {
-    double x0;
-    double y0;
-    unsigned long nX;
-    unsigned long nY;
-    double dx;
-    double dy;
-};
-
-constexpr Geometry kGeoid{46.5, 5.0, 1200, 1490, 0.0075, 0.0075};
-constexpr Geometry kGermany{47.0, 5.5, 411, 244, 0.02, 0.04};
-constexpr Geometry kStn{50.2, 10.2, 251, 126, 0.02, 0.04};
-constexpr Geometry kBrandenburg{51.1932, 10.9913, 252, 268, 0.01, 0.015};
-constexpr Geometry kOneCell{0, 0, 2, 2, 999999999, 999999999};
+constexpr RasterGeometry kGeoid{46.5, 5.0, 1200, 1490, 0.0075, 0.0075};
+constexpr RasterGeometry kGermany{47.0, 5.5, 411, 244, 0.02, 0.04};
+constexpr RasterGeometry kStn{50.2, 10.2, 251, 126, 0.02, 0.04};
+constexpr RasterGeometry kBrandenburg{51.1932, 10.9913, 252, 268, 0.01, 0.015};
+constexpr RasterGeometry kOneCell{0, 0, 2, 2, 999999999, 999999999};
 
 // A generated array that does not match its geometry stops the build here,
 // rather than letting a loader read past its end.
 template <std::size_t N>
-consteval BuiltInRaster Raster(const Geometry& g, double scale, double offset,
+consteval BuiltInRaster Raster(const RasterGeometry& g, double scale, double offset,
                                const unsigned short (&raw)[N]) {
     if (g.nX * g.nY != N) throw "the generated array does not match the raster's geometry";
-    return {g.x0, g.y0, g.nX, g.nY, g.dx, g.dy, scale, offset, raw};
+    return {g, scale, offset, raw};
 }
 
 // Scales and offsets are single-precision numbers used widened to double.

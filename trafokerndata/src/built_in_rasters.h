@@ -5,13 +5,17 @@
 
 namespace trafokerndata {
 
-struct BuiltInRaster {
+struct RasterGeometry {
     double x0;
     double y0;
     unsigned long nX;
     unsigned long nY;
     double dx;
     double dy;
+};
+
+struct BuiltInRaster {
+    RasterGeometry geometry;
     double scale;
     double offset;
     // nX * nY values, row after row; constant data of the library.

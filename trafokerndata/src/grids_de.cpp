@@ -16,7 +16,8 @@ int CXGridsDE::Load(const BuiltInRaster& raster) {
     // Create keeps scale and offset, so they may come first.
     m_scale = raster.scale;
     m_trans = raster.offset;
-    Create(raster.x0, raster.y0, raster.nX, raster.nY, raster.dx, raster.dy);
+    const RasterGeometry& g = raster.geometry;
+    Create(g.x0, g.y0, g.nX, g.nY, g.dx, g.dy);
     SetGrid(raster.raw);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "raw_nodes.h"
@@ -27,12 +28,23 @@ struct Sample {
     double value;  // as printed, nine significant digits
 };
 
-struct LoaderCase {
-    const char* name;
-    int (*load)(CXGridsDEDhhn92&);
+// Origin, node counts and last node (B, L in degrees).
+struct Geometry {
     double x0, y0;
     unsigned long nX, nY;
     double lastB, lastL;
+};
+
+constexpr Geometry kGeoid{46.5, 5.0, 1200, 1490, 55.4925, 16.1675};
+constexpr Geometry kGermany{47.0, 5.5, 411, 244, 55.2, 15.22};
+constexpr Geometry kStn{50.2, 10.2, 251, 126, 55.2, 15.2};
+constexpr Geometry kBrandenburg{51.1932, 10.9913, 252, 268, 53.7032, 14.9963};
+constexpr Geometry kOneCell{0, 0, 2, 2, 999999999, 999999999};
+
+struct LoaderCase {
+    const char* name;
+    int (*load)(CXGridsDEDhhn92&);
+    Geometry geometry;
     double scale, offset;
     int rawMin;  // -1: free
     int rawMax;
@@ -50,15 +62,24 @@ constexpr double F(float value) {
     return value;
 }
 
+constexpr double kFieldStep = 1.0 / 30;
+constexpr std::uint64_t kZeroCellHash = 0x34c96acdcadb1bbbULL;
+
+LoaderCase Field(const char* name, int (*load)(CXGridsDEDhhn92&), Geometry geometry, double scale,
+                 double offset, std::vector<Sample> samples, std::uint64_t xxh64) {
+    return {name,  load, geometry,           scale,      offset, 0,
+            65535, 1,    std::move(samples), kFieldStep, xxh64};
+}
+
+LoaderCase EmptyPatch(const char* name, int (*load)(CXGridsDEDhhn92&)) {
+    return {name, load,         kOneCell, 1, 0, 0, 0, 0, {{1, 1, 999999999, 999999999, 0, 0}},
+            0,    kZeroCellHash};
+}
+
 const LoaderCase kCases[] = {
     {"get_dbref_geoid_precise",
      LOADER(get_dbref_geoid_precise),
-     46.5,
-     5.0,
-     1200,
-     1490,
-     55.4925,
-     16.1675,
+     kGeoid,
      2000,
      F(-9.6486f),
      3249,
@@ -69,352 +90,75 @@ const LoaderCase kCases[] = {
       {200, 800, 48.0, 11.0, 5872, -6.71259962}},
      1.0 / 100,
      0x5a0e6a22997b8e2cULL},
-    {"get_restfehler_nnundulation",
-     LOADER(get_restfehler_nnundulation),
-     47.0,
-     5.5,
-     411,
-     244,
-     55.2,
-     15.22,
-     717122.1875,
-     F(-0.043934856f),
-     0,
-     65535,
-     1,
-     {{50, 138, 48.0, 11.02, 39682, 0.0114002054}},
-     1.0 / 30,
-     0x1b0558733b5d3daeULL},
-    {"get_dhdn_y_posdiff_L1",
-     LOADER(get_dhdn_y_posdiff_L1),
-     47.0,
-     5.5,
-     411,
-     244,
-     55.2,
-     15.22,
-     936994688,
-     F(-2.2725e-05f),
-     0,
-     65535,
-     1,
-     {{200, 38, 51.0, 7.02, 7426, -1.47996618e-05}},
-     1.0 / 30,
-     0x4c944583fd369cd9ULL},
-    {"get_dhdn_x_posdiff_B1",
-     LOADER(get_dhdn_x_posdiff_B1),
-     47.0,
-     5.5,
-     411,
-     244,
-     55.2,
-     15.22,
-     2067708928,
-     F(-1.50778e-05f),
-     0,
-     65535,
-     1,
-     {{275, 200, 52.5, 13.5, 15715, -7.47760029e-06}},
-     1.0 / 30,
-     0x323609f8c988d5f4ULL},
-    {"get_dhdn_y_restfehler_L1",
-     LOADER(get_dhdn_y_restfehler_L1),
-     47.0,
-     5.5,
-     411,
-     244,
-     55.2,
-     15.22,
-     36193136640,
-     F(-1.0212038e-06f),
-     0,
-     65535,
-     1,
-     {},
-     1.0 / 30,
-     0x739debb8026cea2bULL},
-    {"get_dhdn_x_restfehler_B1",
-     LOADER(get_dhdn_x_restfehler_B1),
-     47.0,
-     5.5,
-     411,
-     244,
-     55.2,
-     15.22,
-     55600467968,
-     F(-6.498032e-07f),
-     0,
-     65535,
-     1,
-     {},
-     1.0 / 30,
-     0xe759ea93d99d5513ULL},
-    {"get_dhdn_y_posdiff_L2",
-     LOADER(get_dhdn_y_posdiff_L2),
-     47.0,
-     5.5,
-     411,
-     244,
-     55.2,
-     15.22,
-     936994688,
-     F(-2.2725e-05f),
-     0,
-     65535,
-     1,
-     {},
-     1.0 / 30,
-     0xe1a665e90588329bULL},
-    {"get_dhdn_x_posdiff_B2",
-     LOADER(get_dhdn_x_posdiff_B2),
-     47.0,
-     5.5,
-     411,
-     244,
-     55.2,
-     15.22,
-     2067708928,
-     F(-1.50778e-05f),
-     0,
-     65535,
-     1,
-     {},
-     1.0 / 30,
-     0x109998c2e3e083b3ULL},
-    {"get_dhdn_y_restfehler_L2",
-     LOADER(get_dhdn_y_restfehler_L2),
-     47.0,
-     5.5,
-     411,
-     244,
-     55.2,
-     15.22,
-     27871746048,
-     F(-1.0210072e-06f),
-     0,
-     65535,
-     1,
-     {},
-     1.0 / 30,
-     0x97dcdef91b57815ULL},
-    {"get_dhdn_x_restfehler_B2",
-     LOADER(get_dhdn_x_restfehler_B2),
-     47.0,
-     5.5,
-     411,
-     244,
-     55.2,
-     15.22,
-     50670120960,
-     F(-8.0857916e-07f),
-     0,
-     65535,
-     1,
-     {},
-     1.0 / 30,
-     0x77c19873746200f1ULL},
-    {"get_stn_y_posdiff_L",
-     LOADER(get_stn_y_posdiff_L),
-     50.2,
-     10.2,
-     251,
-     126,
-     55.2,
-     15.2,
-     15940988928,
-     F(-2.7833e-06f),
-     0,
-     65535,
-     1,
-     {},
-     1.0 / 30,
-     0x277fb8f0da0115a3ULL},
-    {"get_stn_x_posdiff_B",
-     LOADER(get_stn_x_posdiff_B),
-     50.2,
-     10.2,
-     251,
-     126,
-     55.2,
-     15.2,
-     22194188288,
-     F(-1.675e-06f),
-     0,
-     65535,
-     1,
-     {},
-     1.0 / 30,
-     0xc0a32170914abffaULL},
+    Field("get_restfehler_nnundulation", LOADER(get_restfehler_nnundulation), kGermany, 717122.1875,
+          F(-0.043934856f), {{50, 138, 48.0, 11.02, 39682, 0.0114002054}}, 0x1b0558733b5d3daeULL),
+    Field("get_dhdn_y_posdiff_L1", LOADER(get_dhdn_y_posdiff_L1), kGermany, 936994688,
+          F(-2.2725e-05f), {{200, 38, 51.0, 7.02, 7426, -1.47996618e-05}}, 0x4c944583fd369cd9ULL),
+    Field("get_dhdn_x_posdiff_B1", LOADER(get_dhdn_x_posdiff_B1), kGermany, 2067708928,
+          F(-1.50778e-05f), {{275, 200, 52.5, 13.5, 15715, -7.47760029e-06}},
+          0x323609f8c988d5f4ULL),
+    Field("get_dhdn_y_restfehler_L1", LOADER(get_dhdn_y_restfehler_L1), kGermany, 36193136640,
+          F(-1.0212038e-06f), {}, 0x739debb8026cea2bULL),
+    Field("get_dhdn_x_restfehler_B1", LOADER(get_dhdn_x_restfehler_B1), kGermany, 55600467968,
+          F(-6.498032e-07f), {}, 0xe759ea93d99d5513ULL),
+    Field("get_dhdn_y_posdiff_L2", LOADER(get_dhdn_y_posdiff_L2), kGermany, 936994688,
+          F(-2.2725e-05f), {}, 0xe1a665e90588329bULL),
+    Field("get_dhdn_x_posdiff_B2", LOADER(get_dhdn_x_posdiff_B2), kGermany, 2067708928,
+          F(-1.50778e-05f), {}, 0x109998c2e3e083b3ULL),
+    Field("get_dhdn_y_restfehler_L2", LOADER(get_dhdn_y_restfehler_L2), kGermany, 27871746048,
+          F(-1.0210072e-06f), {}, 0x97dcdef91b57815ULL),
+    Field("get_dhdn_x_restfehler_B2", LOADER(get_dhdn_x_restfehler_B2), kGermany, 50670120960,
+          F(-8.0857916e-07f), {}, 0x77c19873746200f1ULL),
+    Field("get_stn_y_posdiff_L", LOADER(get_stn_y_posdiff_L), kStn, 15940988928, F(-2.7833e-06f),
+          {}, 0x277fb8f0da0115a3ULL),
+    Field("get_stn_x_posdiff_B", LOADER(get_stn_x_posdiff_B), kStn, 22194188288, F(-1.675e-06f), {},
+          0xc0a32170914abffaULL),
     {"get_bran_oldstn_x_posdiff_B",
      LOADER(get_bran_oldstn_x_posdiff_B),
-     51.1932,
-     10.9913,
-     252,
-     268,
-     53.7032,
-     14.9963,
+     kBrandenburg,
      6553500160,
      F(-5e-06f),
      23957,
      65535,
      28,
      {},
-     1.0 / 30,
+     kFieldStep,
      0x5d58b9ff29a92587ULL},
     {"get_bran_oldstn_y_posdiff_L",
      LOADER(get_bran_oldstn_y_posdiff_L),
-     51.1932,
-     10.9913,
-     252,
-     268,
-     53.7032,
-     14.9963,
+     kBrandenburg,
      6553500160,
      F(-5e-06f),
      -1,
      65535,
      1141,
      {},
-     1.0 / 30,
+     kFieldStep,
      0x2ce9325016b8db14ULL},
     {"get_bran_oldstn_z_posdiff_h",
      LOADER(get_bran_oldstn_z_posdiff_h),
-     51.1932,
-     10.9913,
-     252,
-     268,
-     53.7032,
-     14.9963,
+     kBrandenburg,
      32767.5,
      F(-1.0f),
      -1,
      65535,
      10857,
      {{0, 0, 51.1932, 10.9913, 65535, 1.0}, {131, 167, 52.5032, 13.4963, 33567, 0.024399176}},
-     1.0 / 30,
+     kFieldStep,
      0xf92dfcdd9a2f7c08ULL},
-    {"GetZPatchDhhn92sub",
-     LOADER(GetZPatchDhhn92sub),
-     47.0,
-     5.5,
-     411,
-     244,
-     55.2,
-     15.22,
-     124957.1015625,
-     F(-0.20848f),
-     0,
-     65535,
-     1,
-     {{200, 38, 51.0, 7.02, 31752, 0.0456232045}},
-     1.0 / 30,
-     0xf3cc83b7bcf34fa2ULL},
-    {"GetXPatchsub",
-     LOADER(GetXPatchsub),
-     0,
-     0,
-     2,
-     2,
-     999999999,
-     999999999,
-     1,
-     0,
-     0,
-     0,
-     0,
-     {{1, 1, 999999999, 999999999, 0, 0}},
-     0,
-     0x34c96acdcadb1bbbULL},
-    {"GetYPatchsub",
-     LOADER(GetYPatchsub),
-     0,
-     0,
-     2,
-     2,
-     999999999,
-     999999999,
-     1,
-     0,
-     0,
-     0,
-     0,
-     {},
-     0,
-     0x34c96acdcadb1bbbULL},
-    {"GetZPatchsub",
-     LOADER(GetZPatchsub),
-     0,
-     0,
-     2,
-     2,
-     999999999,
-     999999999,
-     1,
-     0,
-     0,
-     0,
-     0,
-     {},
-     0,
-     0x34c96acdcadb1bbbULL},
-    {"CXGridsDE::GetXPatchsub",
-     LOADER(CXGridsDE::GetXPatchsub),
-     0,
-     0,
-     2,
-     2,
-     999999999,
-     999999999,
-     1,
-     0,
-     0,
-     0,
-     0,
-     {},
-     0,
-     0x34c96acdcadb1bbbULL},
-    {"CXGridsDE::GetYPatchsub",
-     LOADER(CXGridsDE::GetYPatchsub),
-     0,
-     0,
-     2,
-     2,
-     999999999,
-     999999999,
-     1,
-     0,
-     0,
-     0,
-     0,
-     {},
-     0,
-     0x34c96acdcadb1bbbULL},
-    {"CXGridsDE::GetZPatchsub",
-     LOADER(CXGridsDE::GetZPatchsub),
-     0,
-     0,
-     2,
-     2,
-     999999999,
-     999999999,
-     1,
-     0,
-     0,
-     0,
-     0,
-     {},
-     0,
-     0x34c96acdcadb1bbbULL},
+    Field("GetZPatchDhhn92sub", LOADER(GetZPatchDhhn92sub), kGermany, 124957.1015625, F(-0.20848f),
+          {{200, 38, 51.0, 7.02, 31752, 0.0456232045}}, 0xf3cc83b7bcf34fa2ULL),
+    EmptyPatch("GetXPatchsub", LOADER(GetXPatchsub)),
+    EmptyPatch("GetYPatchsub", LOADER(GetYPatchsub)),
+    EmptyPatch("GetZPatchsub", LOADER(GetZPatchsub)),
+    EmptyPatch("CXGridsDE::GetXPatchsub", LOADER(CXGridsDE::GetXPatchsub)),
+    EmptyPatch("CXGridsDE::GetYPatchsub", LOADER(CXGridsDE::GetYPatchsub)),
+    EmptyPatch("CXGridsDE::GetZPatchsub", LOADER(CXGridsDE::GetZPatchsub)),
     // Double scale and offset: 2e-308 is subnormal, so float or flush-to-zero
     // arithmetic would decode to NaN.
     {"GetSecGrid",
      LOADER(GetSecGrid),
-     0,
-     0,
-     2,
-     2,
-     999999999,
-     999999999,
+     kOneCell,
      2e-308,
      1.7e+308,
      0,
@@ -422,7 +166,7 @@ const LoaderCase kCases[] = {
      0,
      {{0, 0, 0, 0, 0, 1.7e+308}, {1, 1, 999999999, 999999999, 0, 1.7e+308}},
      0,
-     0x34c96acdcadb1bbbULL},
+     kZeroCellHash},
 };
 
 // Neighbour steps along rows and columns; those onto a block of several
@@ -441,19 +185,20 @@ int SteepestStep(const std::vector<std::uint16_t>& raw, unsigned long nX, bool b
 }
 
 void CheckLoaded(const LoaderCase& c, CXGridsDEDhhn92& grid) {
-    EXPECT_EQ(grid.GetOriginX(), c.x0);
-    EXPECT_EQ(grid.GetOriginY(), c.y0);
-    EXPECT_NEAR(grid.GetMaxX(), c.lastB, 1e-9);
-    EXPECT_NEAR(grid.GetMaxY(), c.lastL, 1e-9);
-    ASSERT_EQ(grid.GetNY(), c.nY);
-    EXPECT_EQ(grid.GetNX(0), c.nX);
-    EXPECT_EQ(grid.GetNX(c.nY - 1), c.nX);
-    ASSERT_EQ(grid.GetNNodes(), c.nX * c.nY);
+    const Geometry& g = c.geometry;
+    EXPECT_EQ(grid.GetOriginX(), g.x0);
+    EXPECT_EQ(grid.GetOriginY(), g.y0);
+    EXPECT_NEAR(grid.GetMaxX(), g.lastB, 1e-9);
+    EXPECT_NEAR(grid.GetMaxY(), g.lastL, 1e-9);
+    ASSERT_EQ(grid.GetNY(), g.nY);
+    EXPECT_EQ(grid.GetNX(0), g.nX);
+    EXPECT_EQ(grid.GetNX(g.nY - 1), g.nX);
+    ASSERT_EQ(grid.GetNNodes(), g.nX * g.nY);
     EXPECT_EQ(grid.GetScale(), c.scale);
     EXPECT_EQ(grid.GetTrans(), c.offset);
 
     const std::vector<std::uint16_t> raw = RebuildRaw(grid);
-    ASSERT_EQ(raw.size(), c.nX * c.nY);
+    ASSERT_EQ(raw.size(), g.nX * g.nY);
     if (c.rawMin >= 0) {
         EXPECT_EQ(*std::min_element(raw.begin(), raw.end()), c.rawMin);
     }
@@ -462,7 +207,7 @@ void CheckLoaded(const LoaderCase& c, CXGridsDEDhhn92& grid) {
 
     for (const Sample& s : c.samples) {
         SCOPED_TRACE(testing::Message() << "node (" << s.c << ", " << s.r << ")");
-        const unsigned long index = s.r * c.nX + s.c;
+        const unsigned long index = s.r * g.nX + s.c;
         double b = 0;
         double l = 0;
         ASSERT_TRUE(grid.GetXY(index, b, l));
@@ -475,7 +220,7 @@ void CheckLoaded(const LoaderCase& c, CXGridsDEDhhn92& grid) {
 
     const int span =
         *std::max_element(raw.begin(), raw.end()) - *std::min_element(raw.begin(), raw.end());
-    EXPECT_LE(SteepestStep(raw, c.nX, c.atTop > 1), c.stepShare * span);
+    EXPECT_LE(SteepestStep(raw, g.nX, c.atTop > 1), c.stepShare * span);
 
     EXPECT_EQ(XXH64(raw.data(), raw.size() * sizeof(raw[0]), 0), c.xxh64)
         << std::hex << "0x" << XXH64(raw.data(), raw.size() * sizeof(raw[0]), 0);
