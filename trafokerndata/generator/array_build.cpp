@@ -17,8 +17,8 @@ constexpr int kLattice = 3;
 constexpr double kJitter = 0.25;
 constexpr double kLowShare = 0.15;
 constexpr double kMiddleShare = 0.70;
-// Candidates drawn for a minimum or maximum node; the one farthest from the
-// controls so far is kept, so that the extremes do not crowd the samples.
+// Candidates drawn for a minimum or maximum node; the one with the gentlest
+// slope towards the other controls is kept, so that no cliff forms.
 constexpr int kExtremeCandidates = 64;
 // Height of the area-2 bump above its one raw unit at the block's edge.
 constexpr double kBumpHeight = 300;
