@@ -25,7 +25,11 @@ long CXTrStochPartComp::ReadStochPartRtcmBin(wxFileName& file, long offset) {
         if (!trafokern::OpenPart(handle, file.GetFullPath())) return 0;
         CXTrStochPartGroups::ClearAll();
         trafokern::GridFileReader in(handle, offset);
-        if (!in.Get(version)) return 0;
+        if (!in.Get(version)) {
+            // Not even a version word: the part is left empty, not half cleared.
+            CXTrStochPart::ClearAll();
+            return 0;
+        }
     }
     if (version == 1 || version == 2) return CXTrStochPartGroups::ReadStochPartRtcmBin(file, offset);
     if (version == trafokern::kPlainVersion) return CXTrStochPart::ReadStochPartRtcmBin(file, offset);
