@@ -42,8 +42,7 @@ void TrRestfehler(benchmark::State& state) {
     constexpr int kCalls = 100;
     const long start = bench::allocations();
     for (int i = 0; i < kCalls; ++i) benchmark::DoNotOptimize(part.TrRestfehler(point, false));
-    state.counters["allocs_per_call"] =
-        static_cast<double>(bench::allocations() - start) / kCalls;
+    state.counters["allocs_per_call"] = static_cast<double>(bench::allocations() - start) / kCalls;
     state.counters["points_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.SetComplexityN(state.range(0));

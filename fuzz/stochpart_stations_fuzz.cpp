@@ -25,7 +25,8 @@ void write(CXTrStochPart& part, const std::string& file) {
 
 void with_residuals(CXTrStochPart& part) {
     SStochasticPartV2 record;
-    for (std::uint32_t id = 0; id < 16; ++id) record.Points.push_back({id, 0, 0, 0, 0.01, 0.02, 0.03});
+    for (std::uint32_t id = 0; id < 16; ++id)
+        record.Points.push_back({id, 0, 0, 0, 0.01, 0.02, 0.03});
     record.count = 16;
     part.SetSStochPart(&record);
 }

@@ -1,5 +1,7 @@
 // The reference points of the stochastic part: records, the flat record,
 // copies and the adding of parts.
+#include "trafokern/stoch_part.h"
+
 #include <wx/string.h>
 
 #include <cstdlib>
@@ -8,7 +10,6 @@
 
 #include "trafokern/kv_exception.h"
 #include "trafokern/number_helpers.h"
-#include "trafokern/stoch_part.h"
 
 namespace {
 

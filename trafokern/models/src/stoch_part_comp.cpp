@@ -1,5 +1,7 @@
 // The compact stochastic part: the binary form chosen by its version, and
 // the adding of reference points only where none lies near.
+#include "trafokern/stoch_part_comp.h"
+
 #include <wx/log.h>
 
 #include <new>
@@ -7,7 +9,6 @@
 #include "c_format.h"
 #include "stoch_part_format.h"
 #include "trafokern/kv_exception.h"
-#include "trafokern/stoch_part_comp.h"
 
 using trafokern::CFormat;
 
@@ -31,12 +32,14 @@ long CXTrStochPartComp::ReadStochPartRtcmBin(wxFileName& file, long offset) {
             return 0;
         }
     }
-    if (version == 1 || version == 2) return CXTrStochPartGroups::ReadStochPartRtcmBin(file, offset);
-    if (version == trafokern::kPlainVersion) return CXTrStochPart::ReadStochPartRtcmBin(file, offset);
-    throw new CXKvException(CFormat("wrong STOCHASTIC_PART_VERSION version %ld expected %d",
-                                    static_cast<long>(version),
-                                    static_cast<int>(trafokern::kGroupedVersion)),
-                            101);
+    if (version == 1 || version == 2)
+        return CXTrStochPartGroups::ReadStochPartRtcmBin(file, offset);
+    if (version == trafokern::kPlainVersion)
+        return CXTrStochPart::ReadStochPartRtcmBin(file, offset);
+    throw new CXKvException(
+        CFormat("wrong STOCHASTIC_PART_VERSION version %ld expected %d", static_cast<long>(version),
+                static_cast<int>(trafokern::kGroupedVersion)),
+        101);
 }
 
 long CXTrStochPartComp::WriteStochPartRtcmBin(wxFileName& file, long offset) {

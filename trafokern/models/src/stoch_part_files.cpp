@@ -112,7 +112,8 @@ void CXTrStochPart::ReadRefStatIds(wxFileName& file) {
     bool missing = false;
     for (auto& entry : m_coordsById) {
         auto residual = m_residualsById.find(entry.first);
-        entry.second->partner = residual == m_residualsById.end() ? nullptr : residual->second.get();
+        entry.second->partner =
+            residual == m_residualsById.end() ? nullptr : residual->second.get();
         missing = missing || !entry.second->partner;
     }
     if (missing) throw new CXKvException("point not found", 506);

@@ -1,5 +1,7 @@
 // Grouping of the rounded residuals by bit widths, copies and the listing of
 // the groups.
+#include "trafokern/stoch_part_groups.h"
+
 #include <wx/log.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 
 #include "c_format.h"
 #include "plane_console.h"
-#include "trafokern/stoch_part_groups.h"
 
 using trafokern::CFormat;
 using trafokern::PrintOut;
@@ -39,8 +40,7 @@ CGroup::~CGroup() = default;
 
 CXTrStochPartGroups::CXTrStochPartGroups() = default;
 
-CXTrStochPartGroups::CXTrStochPartGroups(const CXTrStochPartGroups& other)
-    : CXTrStochPart(other) {
+CXTrStochPartGroups::CXTrStochPartGroups(const CXTrStochPartGroups& other) : CXTrStochPart(other) {
     CopyGroupsFrom(other);
 }
 
@@ -144,8 +144,7 @@ void CXTrStochPartGroups::BuildGroups() {
     ReleaseGroups();
     for (const auto& entry : m_rounded) {
         auto match = std::find_if(m_groups.rbegin(), m_groups.rend(), [&entry](const auto& g) {
-            return g->bitsX == entry->bitsX && g->bitsY == entry->bitsY &&
-                   g->bitsZ == entry->bitsZ;
+            return g->bitsX == entry->bitsX && g->bitsY == entry->bitsY && g->bitsZ == entry->bitsZ;
         });
         CGroup* group = match != m_groups.rend()
                             ? match->get()
@@ -219,8 +218,8 @@ std::size_t CXTrStochPartGroups::MemberCount() const {
 
 void CXTrStochPartGroups::GiveOverview() {
     PrintOut(CFormat("we have %d points\n", static_cast<int>(m_residualsById.size())));
-    PrintOut(CFormat("%5s %10s %9s %9s %9s %3s  %3s  %3s %3s %3s %3s\n", "ID", "NAME", "X", "Y", "Z",
-                     "ULX", "ULY", "ULZ", "NBitsX", "NBitY", "NBitZ"));
+    PrintOut(CFormat("%5s %10s %9s %9s %9s %3s  %3s  %3s %3s %3s %3s\n", "ID", "NAME", "X", "Y",
+                     "Z", "ULX", "ULY", "ULZ", "NBitsX", "NBitY", "NBitZ"));
     for (const auto& g : m_groups) {
         PrintOut(CFormat("new group X:%ld Y:%ld Z:%ld NPoints:%d\n", static_cast<long>(g->bitsX),
                          static_cast<long>(g->bitsY), static_cast<long>(g->bitsZ),

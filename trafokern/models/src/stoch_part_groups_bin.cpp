@@ -49,8 +49,7 @@ long CXTrStochPartGroups::ReadStochPartRtcmBin(wxFileName& file, long offset) {
     GridFileReader in(handle, offset);
     std::uint32_t groups = 0;
     SStochPartGroupsHeader header;
-    bool ok = ReadHeader(in, header, groups) &&
-              Fits(groups, trafokern::kGroupHeaderSize, in);
+    bool ok = ReadHeader(in, header, groups) && Fits(groups, trafokern::kGroupHeaderSize, in);
     for (std::uint32_t g = 0; ok && g < groups; ++g) {
         std::uint32_t n = 0, code = 0, bits[3] = {0, 0, 0};
         ok = in.Get(n) && in.Get(code) && in.Get(bits[0]) && in.Get(bits[1]) && in.Get(bits[2]) &&
@@ -74,9 +73,8 @@ long CXTrStochPartGroups::ReadStochPartRtcmBin(wxFileName& file, long offset) {
             m_memberOnly.push_back(std::make_unique<SPoint3DULong>(p.entry));
             group->Members().push_back(m_memberOnly.back().get());
             const SPoint3DULong& e = p.entry;
-            EnterPoint(e.id, e.name, e.name, p.x, p.y, p.z,
-                       Residual(e.x, e.negX, m_precision), Residual(e.y, e.negY, m_precision),
-                       Residual(e.z, e.negZ, m_precision));
+            EnterPoint(e.id, e.name, e.name, p.x, p.y, p.z, Residual(e.x, e.negX, m_precision),
+                       Residual(e.y, e.negY, m_precision), Residual(e.z, e.negZ, m_precision));
         }
     }
     if (!ok) {
@@ -102,7 +100,8 @@ long CXTrStochPartGroups::WriteStochPartRtcmBin(wxFileName& file, long offset) {
     std::string bytes;
     // A part never read from the grouped form has version 0, which no
     // reader takes.
-    AppendLittleEndian(bytes, m_header.version != 0 ? m_header.version : trafokern::kGroupedVersion);
+    AppendLittleEndian(bytes,
+                       m_header.version != 0 ? m_header.version : trafokern::kGroupedVersion);
     AppendLittleEndian(bytes, static_cast<std::uint32_t>(m_groups.size()));
     for (double v : {m_header.meanX, m_header.meanY, m_header.minX, m_header.minY, m_header.maxX,
                      m_header.maxY, m_header.resolution})
@@ -115,7 +114,8 @@ long CXTrStochPartGroups::WriteStochPartRtcmBin(wxFileName& file, long offset) {
             const SPoint3D* coord = Find(m_coordsById, e->id);
             if (!coord) wxLogMessage(trafokern::kNoCoordinates);
             AppendLittleEndian(bytes, e->id);
-            for (double v : {coord ? coord->x : 0.0, coord ? coord->y : 0.0, coord ? coord->z : 0.0})
+            for (double v :
+                 {coord ? coord->x : 0.0, coord ? coord->y : 0.0, coord ? coord->z : 0.0})
                 AppendLittleEndian(bytes, v);
             for (std::uint32_t v : {e->x, e->y, e->z}) AppendLittleEndian(bytes, v);
             for (bool negative : {e->negX, e->negY, e->negZ})

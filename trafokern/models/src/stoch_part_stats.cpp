@@ -61,8 +61,8 @@ void CXTrStochPart::GiveOverViewStdDev() {
 }
 
 void CXTrStochPart::GiveOverview() {
-    PrintOut(CFormat("%4s %8s %14s %14s %10s %8s %8s %8s\n", "ID", "NAME", "E", "N", "U", "dE", "dN",
-                     "dU"));
+    PrintOut(CFormat("%4s %8s %14s %14s %10s %8s %8s %8s\n", "ID", "NAME", "E", "N", "U", "dE",
+                     "dN", "dU"));
     for (const auto& entry : m_rounded) {
         auto coord = m_coordsByName.find(entry->name);
         auto residual = m_residualsByName.find(entry->name);

@@ -21,7 +21,8 @@ class StochPartGroups : public TempDirTest {
         std::vector<RefPoint> points;
         for (std::size_t i = 0; i < res.size(); ++i)
             points.push_back({"G" + std::to_string(i),
-                              {5900000.0 + 100.0 * i, 440000.0 + 50.0 * i, 100.0}, res[i]});
+                              {5900000.0 + 100.0 * i, 440000.0 + 50.0 * i, 100.0},
+                              res[i]});
         std::string target = TargetText(points);
         target.pop_back();  // no line end after the last record
         WriteFile(Path("c.txt"), ComputedText(points));
@@ -62,7 +63,8 @@ TEST_F(StochPartGroups, GroupsAreSortedMergedAndCounted) {
         const char* printed;
     } cases[] = {
         {"the subsumed group joins the full one",
-         {{0.005, 0.005, 0.002}, {0.005, -0.005, 0.002}, {0.002, 0.002, -0.002}}, 1,
+         {{0.005, 0.005, 0.002}, {0.005, -0.005, 0.002}, {0.002, 0.002, -0.002}},
+         1,
          "2 groups are builded\n1 groups are minimized\n"
          "1 groups are minimized with 89 bits and 3 points\n"},
         {"ten members cost too much to merge", Join(Repeat(x4, 10), Repeat(y4, 10)), 2,
@@ -168,8 +170,9 @@ TEST_F(StochPartGroups, OverviewAndCopies) {
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("we have 2 points\n"), std::string::npos) << out;
     EXPECT_NE(out.find("new group X:3 Y:3 Z:2 NPoints:2\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("    0         G0   0.00500  -0.00500   0.00200   5+   5-   2+   3   3   2\n"),
-              std::string::npos)
+    EXPECT_NE(
+        out.find("    0         G0   0.00500  -0.00500   0.00200   5+   5-   2+   3   3   2\n"),
+        std::string::npos)
         << out;
     EXPECT_NE(out.find("1 groups are minimized with 67 bits and 2 points\n"), std::string::npos);
 }

@@ -31,7 +31,8 @@ TEST_F(StochPartFiles, ReferencePointsFromTwoFiles) {
     // Records split across lines; the target file has no final line end and
     // names the first file lacks.
     wxFileName computed = Write("c.txt", "A 100 200\n 30\nB\t110 210 31\nC 120 220 32\nA 1 2 3\n");
-    wxFileName target = Write("t.txt", "X 1 1 1\nB 110.5 210.25 31.125\nA 1.5 2.5 3.5\nC 120 220 33");
+    wxFileName target =
+        Write("t.txt", "X 1 1 1\nB 110.5 210.25 31.125\nA 1.5 2.5 3.5\nC 120 220 33");
     CXTrStochPart part;
     part.ReadRefPoints(computed, target);
     SStochasticPartV2* record = part.GetSStochPart();
@@ -84,13 +85,14 @@ TEST_F(StochPartFiles, StationIdFile) {
 
     wxFileName out = FileName(Path("written.txt"));
     part.WriteRefStatIds(out);
-    EXPECT_EQ(ReadFile(Path("written.txt")),
-              std::string(79, '#') +
-                  "\n# reference coordinates and ids for veskar rover transformation              #\n"
-                  "#   ID         name                x                y                z        #\n"
-                  "     1          ONE        102.00000        202.00000          5.00000\n"
-                  "     2          TWO        103.00000        203.00000          6.00000\n"
-                  "    10          TEN        100.50000        200.25000          3.12500\n");
+    EXPECT_EQ(
+        ReadFile(Path("written.txt")),
+        std::string(79, '#') +
+            "\n# reference coordinates and ids for veskar rover transformation              #\n"
+            "#   ID         name                x                y                z        #\n"
+            "     1          ONE        102.00000        202.00000          5.00000\n"
+            "     2          TWO        103.00000        203.00000          6.00000\n"
+            "    10          TEN        100.50000        200.25000          3.12500\n");
 
     // The written file reads back to the same file.
     CXTrStochPart again(part);
@@ -108,12 +110,32 @@ TEST_F(StochPartFiles, StationIdFile) {
     EXPECT_EQ(Catch([&] { part.IsInInfluenceArea(p, d, f); }).code, 505);
 }
 
+TEST_F(StochPartFiles, MoreStationsThanPointsStayWithinPoints) {
+    CXTrStochPartComp part;
+    SStochasticPartV2 record = Record({{0, 100, 100, 0, 0.01, 0, 0}, {1, 200, 100, 0, 0.03, 0, 0}});
+    part.SetSStochPart(&record);
+    wxFileName ids = Write("ids.txt", "0 A 100 100 0\n1 B 200 100 0\n5 C 1 1 1\n6 D 2 2 2\n");
+    EXPECT_EQ(Catch([&] { part.ReadRefStatIds(ids); }).code, 506);
+    // count follows the coordinate records, the loops stay within Points.
+    SStochasticPartV2* updated = part.GetSStochPart();
+    EXPECT_EQ(updated->count, 4u);
+    ASSERT_EQ(updated->Points.size(), 2u);
+    part.SetDistance(500);
+    part.SetKorrelationLen(100);
+    part.SetYFactor(1);
+    CXKvPoint p("Q", 150, 100, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_TRUE(part.TrRestfehler(p, false));
+    EXPECT_NEAR(p.x(), 150, 1e-12);  // halfway: the mean of both, minus the mean
+    CXTrStochPartComp copy(part);
+    EXPECT_EQ(copy.GetSStochPart()->Points.size(), 2u);
+}
+
 TEST(StochPartAdding, CompactPartAddsOnlyFarPoints) {
     CXTrStochPartComp part;
     part.SetVerbose(true);
     WxLogCapture log;
-    SStochasticPartV2 two = Record({{100, 1000, 1000, 0, 0.1, 0.2, 0.3},
-                                    {101, 1015, 1000, 0, 0.4, 0.5, 0.6}});
+    SStochasticPartV2 two =
+        Record({{100, 1000, 1000, 0, 0.1, 0.2, 0.3}, {101, 1015, 1000, 0, 0.4, 0.5, 0.6}});
     EXPECT_EQ(part.AddRefPoints(two), 1);
     EXPECT_TRUE(part.GetShouldWriteAfterAdd());
     EXPECT_TRUE(Logged(log, "exists do not add point 101"));
@@ -221,7 +243,8 @@ TEST(StochPartStatistics, StatisticsAndMaximumId) {
     testing::internal::CaptureStdout();
     part.GiveOverViewStdDev();
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("Statistics Stochastic Part Residuals:\nX:\n       Sum    n"), std::string::npos);
+    EXPECT_NE(out.find("Statistics Stochastic Part Residuals:\nX:\n       Sum    n"),
+              std::string::npos);
     EXPECT_NE(out.find("  4.000000    2   2.000000   1.414214   1.000000\n"), std::string::npos);
 }
 

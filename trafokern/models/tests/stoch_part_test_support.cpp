@@ -51,8 +51,13 @@ Bytes PlainPart(std::uint32_t n, const std::vector<SStPartPoint>& points, double
     Bytes bytes;
     bytes.I32(3).I32(static_cast<std::int32_t>(n)).F64(value1).F64(value2);
     for (const SStPartPoint& p : points)
-        bytes.I32(static_cast<std::int32_t>(p.id)).F64(p.x).F64(p.y).F64(p.z).F64(p.dx).F64(p.dy).F64(
-            p.dz);
+        bytes.I32(static_cast<std::int32_t>(p.id))
+            .F64(p.x)
+            .F64(p.y)
+            .F64(p.z)
+            .F64(p.dx)
+            .F64(p.dy)
+            .F64(p.dz);
     return bytes;
 }
 
