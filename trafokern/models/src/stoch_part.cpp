@@ -107,19 +107,8 @@ void CXTrStochPart::ReplaceRecord(RecordMap& byId, SPoint3DMap& byName,
 void CXTrStochPart::EnterPoint(std::uint32_t id, const wxString& residualName,
                                const wxString& coordName, double x, double y, double z, double dx,
                                double dy, double dz) {
-    auto residual = std::make_unique<SPoint3D>();
-    residual->id = id;
-    residual->x = dx;
-    residual->y = dy;
-    residual->z = dz;
-    residual->name = residualName;
-    auto coord = std::make_unique<SPoint3D>();
-    coord->id = id;
-    coord->x = x;
-    coord->y = y;
-    coord->z = z;
-    coord->name = coordName;
-    coord->partner = residual.get();
+    auto residual = std::make_unique<SPoint3D>(SPoint3D{id, dx, dy, dz, residualName, nullptr});
+    auto coord = std::make_unique<SPoint3D>(SPoint3D{id, x, y, z, coordName, residual.get()});
     ReplaceRecord(m_residualsById, m_residualsByName, std::move(residual));
     ReplaceRecord(m_coordsById, m_coordsByName, std::move(coord));
 }

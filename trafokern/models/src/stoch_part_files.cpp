@@ -101,12 +101,8 @@ void CXTrStochPart::ReadRefStatIds(wxFileName& file) {
             wxLogMessage("error while reading ref stations id file %s\n", path);
             continue;
         }
-        auto record = std::make_unique<SPoint3D>();
-        record->id = id;
-        record->name = tokens[1];
-        record->x = xyz[0];
-        record->y = xyz[1];
-        record->z = xyz[2];
+        auto record =
+            std::make_unique<SPoint3D>(SPoint3D{id, xyz[0], xyz[1], xyz[2], tokens[1], nullptr});
         ReplaceRecord(m_coordsById, m_coordsByName, std::move(record));
     }
     bool missing = false;
