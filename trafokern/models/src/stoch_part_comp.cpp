@@ -78,14 +78,16 @@ int CXTrStochPartComp::AddRefPoints(const SStochasticPartV2& part) {
         if (!neighbours.IsEmpty()) {
             if (m_verbose) {
                 const SPoint3D* n = neighbours.GetFirst()->GetData();
-                wxLogMessage("point %ld %lf %lf %lf exists do not add point %ld %lf %lf %lf",
-                             static_cast<long>(n->id), n->x, n->y, n->z, static_cast<long>(p.id),
-                             p.x, p.y, p.z);
+                wxLogMessage("%s", CFormat("point %ld %lf %lf %lf exists do not add point %ld %lf "
+                                           "%lf %lf",
+                                           static_cast<long>(n->id), n->x, n->y, n->z,
+                                           static_cast<long>(p.id), p.x, p.y, p.z));
             }
             continue;
         }
         if (m_verbose)
-            wxLogMessage("adding point %ld %lf %lf %lf", static_cast<long>(p.id), p.x, p.y, p.z);
+            wxLogMessage("%s", CFormat("adding point %ld %lf %lf %lf", static_cast<long>(p.id), p.x,
+                                       p.y, p.z));
         auto id = static_cast<std::uint32_t>(m_residualsById.size());
         while (id != 0 && Find(m_residualsById, id)) ++id;
         try {

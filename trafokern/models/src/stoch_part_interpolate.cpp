@@ -21,7 +21,7 @@ void RequireSet(double value) {
 // The three tests of a neighbour: both axis distances and the plane distance
 // with the y difference scaled by yFactor.
 bool IsNear(const SPoint3D& record, const CXPunkt& at, double distance, double yFactor) {
-    const CXPunkt other(record.name, record.x, record.y);
+    const CXPunkt other(wxString(), record.x, record.y);
     return std::fabs(record.x - at.get_X()) <= distance &&
            std::fabs(record.y - at.get_Y()) * yFactor <= distance &&
            at.get_strecke_modifiziert(&other, yFactor) <= distance;
@@ -120,7 +120,7 @@ void CXTrStochPart::GetNeighbours(CXKvPoint& point, SPoint3DList& list, double d
         wxLogMessage("no reference point is given");
         return;
     }
-    const CXPunkt at(point.GetName(), point.x(), point.y());
+    const CXPunkt at(wxString(), point.x(), point.y());
     for (const auto& entry : m_coordsById)
         if (IsNear(*entry.second, at, distance, yFactor)) list.Append(new SPoint3D(*entry.second));
 }
@@ -136,7 +136,7 @@ bool CXTrStochPart::IsInInfluenceArea(CXKvPoint& point, double& distance, double
         wxLogMessage("no reference point is given");
         return false;
     }
-    const CXPunkt at(point.GetName(), point.x(), point.y());
+    const CXPunkt at(wxString(), point.x(), point.y());
     for (const auto& entry : m_coordsById) {
         const SPoint3D& record = *entry.second;
         if (!record.partner) {
