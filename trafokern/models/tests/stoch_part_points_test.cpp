@@ -7,6 +7,7 @@
 
 #include "stoch_part_test_support.h"
 #include "trafokern/stoch_part_comp.h"
+#include "locale_scope.h"
 #include "wx_log_capture.h"
 
 using namespace stoch_test;
@@ -108,6 +109,21 @@ TEST_F(StochPartFiles, StationIdFile) {
     double d = 10, f = 1;
     CXKvPoint p("Q", 1, 2, 3, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(Catch([&] { part.IsInInfluenceArea(p, d, f); }).code, 505);
+}
+
+TEST_F(StochPartFiles, StationFileNumbersWhateverTheLocale) {
+    LocaleScope german("de_DE.UTF-8");
+    if (!german.active()) GTEST_SKIP() << "de_DE.UTF-8 not available";
+    CXTrStochPart part;
+    SStochasticPartV2 record = Record({{1, 0, 0, 0, 0, 0, 0}});
+    part.SetSStochPart(&record);
+    wxFileName ids = Write("ids.txt", "1 ONE 102.25 202.5 5.125\n");
+    part.ReadRefStatIds(ids);
+    EXPECT_EQ(Coordinate(part, "ONE")->x, 102.25);
+    wxFileName out = FileName(Path("out.txt"));
+    part.WriteRefStatIds(out);
+    EXPECT_NE(ReadFile(Path("out.txt")).find("102.25000        202.50000          5.12500\n"),
+              std::string::npos);
 }
 
 TEST_F(StochPartFiles, MoreStationsThanPointsStayWithinPoints) {
