@@ -14,6 +14,7 @@
 #include "trafokern/polynom_grid_rows.h"
 
 using trafokern::CFormat;
+using trafokern::Fits;
 using trafokern::GridFileReader;
 using trafokern::GridFileWriter;
 using trafokern::PrintOut;
@@ -31,11 +32,6 @@ T Get(GridFileReader& in, const wxString& path) {
     T value{};
     if (!in.Get(value)) ThrowShortFile(path);
     return value;
-}
-
-// Whether count records of size bytes fit into what is left of the file.
-bool Fits(std::uint64_t count, std::uint64_t size, const GridFileReader& in) {
-    return count <= static_cast<std::uint64_t>(in.Remaining()) / size;
 }
 
 }  // namespace

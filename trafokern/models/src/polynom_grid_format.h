@@ -61,6 +61,11 @@ class GridFileReader {
     std::size_t m_next = 0;  // next byte of the buffer
 };
 
+// Whether count records of size bytes fit into what is left of the file.
+inline bool Fits(std::uint64_t count, std::uint64_t size, const GridFileReader& in) {
+    return count <= static_cast<std::uint64_t>(in.Remaining()) / size;
+}
+
 // Writes little-endian numbers to a file through a buffer.
 class GridFileWriter {
   public:
