@@ -1,12 +1,12 @@
 // Language files of the desktop program: any bytes read to the end without a
 // crash or a hang.
+#include <wx/log.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <wx/log.h>
 
 #include "text_table.h"
 

@@ -12,7 +12,8 @@ namespace {
 
 std::string Home() {
     static const std::string home = [] {
-        std::string dir = (std::filesystem::temp_directory_path() / "settings-fuzz-XXXXXX").string();
+        std::string dir =
+            (std::filesystem::temp_directory_path() / "settings-fuzz-XXXXXX").string();
         if (!mkdtemp(dir.data())) std::abort();
         setenv("HOME", dir.c_str(), 1);
         return dir;
@@ -42,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     settings.Save(&first, &version);
     SSettings second;
     if (!Load(second) || second.fields != first.fields ||
-        second.m_strJgdFile != first.m_strJgdFile || second.m_strOutputPath != first.m_strOutputPath)
+        second.m_strJgdFile != first.m_strJgdFile ||
+        second.m_strOutputPath != first.m_strOutputPath)
         __builtin_trap();
     return 0;
 }

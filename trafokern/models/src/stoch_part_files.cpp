@@ -86,7 +86,9 @@ void CXTrStochPart::ReadRefPoints(wxFileName& computed, wxFileName& target) {
 
 void CXTrStochPart::ReadRefStatIds(wxFileName& file) {
     const wxString path = file.GetFullPath();
-    trafokern::TextFileLines lines(path);
+    // A line that cannot be read at all ends the file, with the line error.
+    trafokern::TextFileLines lines(
+        path, [&] { wxLogMessage("error while reading ref stations id file %s\n", path); });
     if (!lines.IsOk()) return;
     m_coordsByName.clear();
     m_coordsById.clear();
