@@ -4,7 +4,7 @@
 namespace kvdgm {
 
 class DgmTileInterface {
-public:
+  public:
     virtual ~DgmTileInterface() = default;
     // Height (metres) at lat, lon (degrees); status bits are OR-ed into
     // *status, which is never null.

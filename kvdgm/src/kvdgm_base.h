@@ -11,7 +11,7 @@
 namespace kvdgm {
 
 class KvDgmBase : public TRVDGM {
-public:
+  public:
     // The source of model number model (see MakeDgmSource); an empty path
     // means the default tile directory. Unknown numbers throw std::range_error.
     KvDgmBase(int model, const std::string& path);
@@ -21,7 +21,7 @@ public:
     // kvdgm_ex, 0x04 no height source.
     double Height(double lat, double lon, int* status, double* grad1, double* grad2) override;
 
-private:
+  private:
     std::mutex mutex_;
     std::unique_ptr<DgmTileInterface> source_;
 };

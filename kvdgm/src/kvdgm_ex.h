@@ -7,12 +7,12 @@
 namespace kvdgm {
 
 class kvdgm_ex : public std::exception {
-public:
+  public:
     kvdgm_ex(std::string text, int code) : text_(std::move(text)), code_(code) {}
     const char* what() const noexcept override { return text_.c_str(); }
     int code() const noexcept { return code_; }
 
-private:
+  private:
     std::string text_;
     int code_;
 };

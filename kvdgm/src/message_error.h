@@ -8,11 +8,11 @@
 namespace kvdgm {
 
 class message_error : public std::exception {
-public:
+  public:
     explicit message_error(std::string text) : text_(std::move(text)) {}
     const char* what() const noexcept override { return text_.c_str(); }
 
-private:
+  private:
     std::string text_;
 };
 

@@ -6,7 +6,7 @@ namespace kvdgm {
 // A terrain model: terrain height above the reference surface. Created by
 // kvdgm_GetDGM, released by Release (or kvdgm_ReleaseDGM), never by delete.
 class TRVDGM {
-public:
+  public:
     // Destroys the object.
     virtual void Release() = 0;
     // Terrain height (metres) at lat, lon (degrees). The source's status bits
