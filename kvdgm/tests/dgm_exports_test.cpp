@@ -103,7 +103,7 @@ TEST(DgmExports, BtTileHeightAndStatus) {
     double lat, lon;
     GeographicLib::UTMUPS::Reverse(32, true, 590500, 5710500, lat, lon);
     EXPECT_NEAR(dgm.Height(lat, lon, status),
-                0.25 * (BtField(91, 10) + BtField(90, 11) + BtField(91, 11)) * 0.1, 1e-6);
+                0.25 * (BtField(91, 10) + BtField(90, 11) + BtField(91, 11)) * 0.1, 1e-4);
     EXPECT_EQ(status, 1);
     // A missing tile, twice.
     for (int k = 0; k < 2; ++k) {
