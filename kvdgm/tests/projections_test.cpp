@@ -55,15 +55,16 @@ TEST(Projections, TablesRejectNumbersOutside) {
 
 TEST(Projections, RecordsCarryTheTables) {
     const LUSK_SYS_DTM r = DgmDatumcalcParams::Build(1, 3, 2);
-    EXPECT_EQ(r.dtm.rot[0], 1.1155257601 / 3600 / 57.29577951308232);
-    EXPECT_EQ(r.dtm.tra[2], -413.8036);
-    EXPECT_EQ(r.dtm.scale, -7.992171);
-    EXPECT_EQ(r.dtm.precise, 1);
+    // Unary + copies the packed record's members: no reference to them.
+    EXPECT_EQ(+r.dtm.rot[0], 1.1155257601 / 3600 / 57.29577951308232);
+    EXPECT_EQ(+r.dtm.tra[2], -413.8036);
+    EXPECT_EQ(+r.dtm.scale, -7.992171);
+    EXPECT_EQ(+r.dtm.precise, 1);
     EXPECT_STREQ(r.dtm.sequence, "XYZ");
     EXPECT_STREQ(r.ell.name, "BESSEL");
-    EXPECT_EQ(r.ell.a, 6377397.155);
-    EXPECT_EQ(r.pjc.pjc_id, 2);
-    EXPECT_EQ(DgmDatumcalcParams::Build(0, 0, 0).ell.finv, 298.257223564);
+    EXPECT_EQ(+r.ell.a, 6377397.155);
+    EXPECT_EQ(+r.pjc.pjc_id, 2);
+    EXPECT_EQ(+DgmDatumcalcParams::Build(0, 0, 0).ell.finv, 298.257223564);
 }
 
 // UTM on GRS80 against GeographicLib's transverse Mercator (Krueger series,
