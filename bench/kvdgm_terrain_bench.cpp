@@ -19,7 +19,7 @@ using kvdgm_fixtures::ScratchDir;
 void Queries(benchmark::State& state, kvdgm::TRVDGM* dgm, double lat, double lon, double dlat,
              double dlon) {
     int status = 0;
-    kvdgm_DGM_Height(dgm, lat, lon, &status, nullptr, nullptr);  // opens the tile
+    kvdgm_DGM_Height(dgm, lat, lon, &status, nullptr, nullptr);  // builds what is built once
     const long before = bench::allocations();
     double k = 0;
     for (auto _ : state) {
@@ -34,27 +34,32 @@ void Queries(benchmark::State& state, kvdgm::TRVDGM* dgm, double lat, double lon
     state.SetItemsProcessed(state.iterations());
 }
 
+// A handle of model on the one tile file name of dir, opened by a query at
+// (lat, lon); the file is removed afterwards.
+kvdgm::TRVDGM* OpenedTile(const ScratchDir& dir, int model, const std::string& name,
+                          const std::string& bytes, double lat, double lon) {
+    kvdgm_fixtures::WriteBytes(dir.File(name), bytes);
+    kvdgm::TRVDGM* dgm = kvdgm_GetDGM(model, dir.path().c_str());
+    int status = 0;
+    kvdgm_DGM_Height(dgm, lat, lon, &status, nullptr, nullptr);
+    std::filesystem::remove(dir.File(name));
+    return dgm;
+}
+
 void BM_Srtm3CachedHeight(benchmark::State& state) {
     ScratchDir dir;
-    kvdgm_fixtures::WriteBytes(dir.File("N52E009.hgt"),
-                               kvdgm_fixtures::SrtmBytes(1201, kvdgm_fixtures::SrtmField));
-    kvdgm::TRVDGM* dgm = kvdgm_GetDGM(0, dir.path().c_str());
-    int status = 0;
-    kvdgm_DGM_Height(dgm, 52.5, 9.5, &status, nullptr, nullptr);
-    std::filesystem::remove(dir.File("N52E009.hgt"));
+    kvdgm::TRVDGM* dgm =
+        OpenedTile(dir, 0, "N52E009.hgt",
+                   kvdgm_fixtures::SrtmBytes(1201, kvdgm_fixtures::SrtmField), 52.5, 9.5);
     Queries(state, dgm, 52.1, 9.1, 0.8, 0.8);
     kvdgm_ReleaseDGM(dgm);
 }
 
 void BM_BtTileHeight(benchmark::State& state) {
     ScratchDir dir;
-    kvdgm_fixtures::WriteBytes(
-        dir.File("N3250570.bt"),
-        kvdgm_fixtures::BtBytes(kvdgm_fixtures::BtTile{}, kvdgm_fixtures::BtField));
-    kvdgm::TRVDGM* dgm = kvdgm_GetDGM(3, dir.path().c_str());
-    int status = 0;
-    kvdgm_DGM_Height(dgm, 52.3, 9.7, &status, nullptr, nullptr);
-    std::filesystem::remove(dir.File("N3250570.bt"));
+    kvdgm::TRVDGM* dgm = OpenedTile(
+        dir, 3, "N3250570.bt",
+        kvdgm_fixtures::BtBytes(kvdgm_fixtures::BtTile{}, kvdgm_fixtures::BtField), 52.3, 9.7);
     Queries(state, dgm, 51.5, 9.1, 0.6, 0.3);
     kvdgm_ReleaseDGM(dgm);
 }

@@ -6,21 +6,6 @@
 #include "grid_file_srtm3.h"
 #include "kvdgm_fuzz_support.h"
 
-namespace {
-
-std::vector<std::pair<double, int>> Values(const kvdgm::GridFileSrtm3& file) {
-    std::vector<std::pair<double, int>> values;
-    for (int i = 0; i < file.GetNx(); ++i)
-        for (int j = 0; j < file.GetNy(); ++j) {
-            int status = 0;
-            const double v = file.GetValue(i, j, &status);
-            values.push_back({v, status});
-        }
-    return values;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = kvdgm_fuzz::WriteInput("N52E009.hgt", data, size);
     std::unique_ptr<kvdgm::GridFileSrtm3> file;
@@ -30,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     if (!file) return 0;
-    const std::vector<std::pair<double, int>> values = Values(*file);
+    const std::vector<std::pair<double, int>> values = kvdgm_fuzz::NodeValues(*file);
     try {
         file->Position(52.5, 9.5, 8.333e-7);
     } catch (const std::exception&) {
@@ -41,13 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         kvdgm::GridFileSrtm3 out;
         out.SetFromHeader(file->header());
-        out.Open(copy, true, true);
-        std::size_t k = 0;
-        for (int i = 0; i < file->GetNx(); ++i)
-            for (int j = 0; j < file->GetNy(); ++j, ++k)
-                out.SetValue(i, j, values[k].first, values[k].second != 0);
+        kvdgm_fuzz::WriteNodes(out, copy, values);
     }
     const auto back = kvdgm::ReadGridFileSrtm3(copy, false);
-    if (!back || Values(*back) != values) __builtin_trap();
+    if (!back || kvdgm_fuzz::NodeValues(*back) != values) __builtin_trap();
     return 0;
 }

@@ -41,25 +41,15 @@ void GridFileBT::SetFromHeader(const BTHeader& header) {
 }
 
 void GridFileBT::WriteHeader() {
-    if (!file_.mapped() || !writable_) throw kvdgm_ex("BT file, invalid mapping", -30);
+    if (!file_.writable()) throw kvdgm_ex("BT file, invalid mapping", -30);
     WriteBTHeader(header_, file_.data());
 }
 
 void GridFileBT::Open(const std::string& path, bool create, bool writable) {
-    try {
-        path_ = path;
-        const MappingTexts texts{"BT file, bad file size !", "BT file invalid mapping size !"};
-        if (create) {
-            file_.Create(path, header_.FileSize(), texts);
-            writable_ = true;
-            WriteHeader();
-        } else {
-            file_.Open(path, header_.FileSize(), writable, texts);
-            writable_ = writable;
-        }
-    } catch (const std::exception& e) {
-        ReportAndPassOn(e);
-    }
+    path_ = path;
+    file_.Attach(path, header_.FileSize(), create, writable,
+                 {"BT file, bad file size !", "BT file invalid mapping size !"});
+    if (create) WriteHeader();
 }
 
 std::size_t GridFileBT::Offset(int i, int j) const {
@@ -98,7 +88,7 @@ double GridFileBT::GetValue(int i, int j, int* status) const {
 }
 
 void GridFileBT::SetValue(int i, int j, double value, bool noData) {
-    if (!file_.mapped() || !writable_) throw kvdgm_ex("BT file, invalid mapping", -30);
+    if (!file_.writable()) throw kvdgm_ex("BT file, invalid mapping", -30);
     unsigned char* p = file_.data() + Offset(i, j);
     const double units = value / static_cast<double>(header_.scale);
     if (header_.floatflag == 1) {

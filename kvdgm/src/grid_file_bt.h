@@ -51,7 +51,6 @@ class GridFileBT : public Grid {
     BTHeader header_;
     std::string path_;
     MappedFile file_;
-    bool writable_ = false;
 };
 
 // The BT file at path, read-only or writable: header checks, then the

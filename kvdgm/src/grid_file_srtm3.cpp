@@ -81,18 +81,8 @@ void GridFileSrtm3::SetFromHeader(const SrtmGridHeader& header) {
 }
 
 void GridFileSrtm3::Open(const std::string& path, bool create, bool writable) {
-    try {
-        path_ = path;
-        if (create) {
-            file_.Create(path, header_.FileSize(), kTexts);
-            writable_ = true;
-        } else {
-            file_.Open(path, header_.FileSize(), writable, kTexts);
-            writable_ = writable;
-        }
-    } catch (const std::exception& e) {
-        ReportAndPassOn(e);
-    }
+    path_ = path;
+    file_.Attach(path, header_.FileSize(), create, writable, kTexts);
 }
 
 std::size_t GridFileSrtm3::Offset(int i, int j) const {
@@ -113,7 +103,7 @@ double GridFileSrtm3::GetValue(int i, int j, int* status) const {
 }
 
 void GridFileSrtm3::SetValue(int i, int j, double value, bool noData) {
-    if (!file_.mapped() || !writable_) throw kvdgm_ex("SRTM3 file, invalid mapping", -30);
+    if (!file_.writable()) throw kvdgm_ex("SRTM3 file, invalid mapping", -30);
     WriteBigEndian16(
         file_.data() + Offset(i, j),
         noData ? kSrtmVoid : Truncated<std::int16_t>(value, "SRTM3 file, value out of range"));

@@ -56,7 +56,6 @@ class GridFileSrtm3 : public Grid {
     SrtmGridHeader header_;
     std::string path_;
     MappedFile file_;
-    bool writable_ = false;
 };
 
 // The file at path: a header failure writes "Exception: <text>" to standard

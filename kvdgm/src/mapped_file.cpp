@@ -28,6 +28,7 @@ void MappedFile::Open(const std::string& path, std::uint64_t size, bool writable
         throw kvdgm_ex(texts.bad_size, -3);
     }
     Map(mode, size, texts);
+    writable_ = writable;
 }
 
 void MappedFile::Create(const std::string& path, std::uint64_t size, const MappingTexts& texts) {
@@ -46,6 +47,19 @@ void MappedFile::Create(const std::string& path, std::uint64_t size, const Mappi
         throw kvdgm_ex("Failed creating/truncating file '" + path + "'", -2);
     }
     Map(bip::read_write, size, texts);
+    writable_ = true;
+}
+
+void MappedFile::Attach(const std::string& path, std::uint64_t size, bool create, bool writable,
+                        const MappingTexts& texts) {
+    try {
+        if (create)
+            Create(path, size, texts);
+        else
+            Open(path, size, writable, texts);
+    } catch (const std::exception& e) {
+        ReportAndPassOn(e);
+    }
 }
 
 void MappedFile::Map(bip::mode_t mode, std::uint64_t size, const MappingTexts& texts) {

@@ -26,9 +26,14 @@ class MappedFile {
     // it for writing. Throws kvdgm_ex "Failed creating/truncating file
     // '<path>'" (-2) or texts.bad_mapping (-4).
     void Create(const std::string& path, std::uint64_t size, const MappingTexts& texts);
+    // Create when create is given, else Open; failures write "Exception:
+    // <text>" to standard error and throw message_error (the grid files' way).
+    void Attach(const std::string& path, std::uint64_t size, bool create, bool writable,
+                const MappingTexts& texts);
     // Unmaps the file.
     void Close();
 
+    bool writable() const { return mapped() && writable_; }
     bool mapped() const { return region_.get_address() != nullptr; }
     const unsigned char* data() const {
         return static_cast<const unsigned char*>(region_.get_address());
@@ -40,6 +45,7 @@ class MappedFile {
 
     boost::interprocess::file_mapping file_;
     boost::interprocess::mapped_region region_;
+    bool writable_ = false;
 };
 
 // Writes "Exception: <text>" to standard error and throws message_error with
