@@ -29,6 +29,19 @@ struct NodePoint {
     const char* what;
 };
 
+// Checks the source's heights at the points of tile N52E009 with node
+// spacing step (degrees): each as expected within tolerance, no status bits.
+template <std::size_t N>
+void ExpectHeights(DgmTileInterface& source, double step, const NodePoint (&cases)[N],
+                   double tolerance) {
+    for (const NodePoint& c : cases) {
+        int status = 0;
+        const double h = source.Height(52 + c.y * step, 9 + c.x * step, &status);
+        EXPECT_NEAR(h, c.expected, tolerance) << c.what;
+        EXPECT_EQ(status, 0) << c.what;
+    }
+}
+
 TEST(Srtm3Tiles, AnalyticField) {
     ScratchDir dir;
     WriteBytes(dir.File("N52E009.hgt"), SrtmBytes(1201, SrtmField));
@@ -42,12 +55,7 @@ TEST(Srtm3Tiles, AnalyticField) {
         {600, 300.9995, 1302, "0.9995 north snaps to the next row"},
         {0, 0, 100, "south-west node"},
     };
-    for (const NodePoint& c : cases) {
-        int status = 0;
-        const double h = tiles.Height(52 + c.y * kSrtm3Step, 9 + c.x * kSrtm3Step, &status);
-        EXPECT_NEAR(h, c.expected, 1e-9) << c.what;
-        EXPECT_EQ(status, 0) << c.what;
-    }
+    ExpectHeights(tiles, kSrtm3Step, cases, 1e-9);
     int status = 0;
     EXPECT_NEAR(tiles.Height(52.123456, 9.654321, &status), 1181.4796, 1e-9);
 }
@@ -168,12 +176,7 @@ TEST(SrtmGridTiles, AnalyticFieldAndUnreadNodes) {
         {40.99995, 50, 100 + 41 + 100, "fraction 0.99995 uses the east column only"},
         {33.0004, 40, 100 + 33.0004 + 80, "fraction 0.0004 is kept"},
     };
-    for (const NodePoint& c : cases) {
-        int status = 0;
-        const double h = tiles.Height(52 + c.y * step, 9 + c.x * step, &status);
-        EXPECT_NEAR(h, c.expected, 1e-7) << c.what;
-        EXPECT_EQ(status, 0) << c.what;
-    }
+    ExpectHeights(tiles, step, cases, 1e-7);
     int status = 0;
     EXPECT_NEAR(tiles.Height(52 + 20 * step, 9 + 10.5 * step, &status), 0.5 * 150, 1e-7);
     EXPECT_EQ(status, 1);
