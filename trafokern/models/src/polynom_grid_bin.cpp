@@ -38,6 +38,21 @@ bool Fits(std::uint64_t count, std::uint64_t size, const GridFileReader& in) {
     return count <= static_cast<std::uint64_t>(in.Remaining()) / size;
 }
 
+// Rebuilds the grid's record; false, with the record released, when a
+// coefficient has no integer form in the record's unit of 0.001.
+bool UpdateRecord(CXPolynomGridRows& grid) {
+    try {
+        grid.UpdateSPolynomGrid();
+        return true;
+    } catch (CXKvException* e) {
+        if (e->GetCode() != 1) throw;
+        wxLogError("%s", e->GetMessage());
+        delete e;
+        grid.ClearSPolynomGrid();
+        return false;
+    }
+}
+
 }  // namespace
 
 long CXPolynomGridRows::ReadPolInitFileRtcmBin(wxFileName& file, long offset) {
@@ -68,7 +83,8 @@ long CXPolynomGridRows::ReadPolInitFileRtcmBin(wxFileName& file, long offset) {
         ReadPolInitFileRtcmBinV1V2(version, path, in);
         SortRows();
         SortPolynoms();
-        UpdateSPolynomGrid();
+        // Every coefficient scale reads; only writing needs the 0.001 form.
+        UpdateRecord(*this);
         ComputeStdDevPolys();
     } catch (CXKvException*) {
         ClearAll();
@@ -152,7 +168,11 @@ void CXPolynomGridRows::ReadPolInitFileRtcmBinV1V2(unsigned short version, const
 }
 
 long CXPolynomGridRows::WritePolInitFileRtcmBin(wxFileName& file, long offset) {
-    UpdateSPolynomGrid();
+    // A file that would not give the grid back is not written: a coefficient
+    // beyond the unit of 0.001 or a cell width without an exact code (both
+    // logged).
+    if (!UpdateRecord(*this)) return 0;
+    if (!m_polynomsX.IsEmpty() && m_record.axes[0].width == 0) return 0;
     const wxString path = file.GetFullPath();
     trafokern::MakeFileDirectory(file);
     wxFile handle;

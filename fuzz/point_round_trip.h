@@ -1,0 +1,61 @@
+// Reads every point of a byte stream and checks that the given writer's text
+// of each point reads back to the same text.
+#pragma once
+
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/sstream.h>
+#include <wx/txtstrm.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz_support.h"
+#include "trafokern/kv_exception.h"
+#include "trafokern/kv_point.h"
+
+namespace fuzzing {
+
+template <class Write>
+wxString point_text(const CXKvPoint& point, Write write) {
+    wxString text;
+    wxStringOutputStream out(&text);
+    wxTextOutputStream textOut(out, wxEOL_UNIX);
+    write(point, textOut);
+    textOut.Flush();
+    return text;
+}
+
+template <class Write>
+void read_points_round_trip(const uint8_t* data, size_t size, Write write) {
+    wxLogNull quiet;
+    wxMemoryInputStream in(data, size);
+    // Every read consumes a line at least: more reads than bytes is a hang.
+    for (size_t reads = 0; reads <= size + 1; ++reads) {
+        CXKvPoint point;
+        int result = 2;
+        try {
+            result = point.ReadPoint(in, false, true, nullptr);
+        } catch (CXKvException* e) {
+            delete e;
+            continue;
+        }
+        if (result == 2) return;
+        if (result != 0) continue;
+        const wxString first = point_text(point, write);
+        const std::string bytes(first.utf8_str());
+        wxMemoryInputStream again(bytes.data(), bytes.size());
+        CXKvPoint back;
+        int reread = -1;
+        try {
+            reread = back.ReadPoint(again, false, true, nullptr);
+        } catch (CXKvException* e) {
+            delete e;
+        }
+        require(reread == 0);
+        require(point_text(back, write) == first);
+    }
+    __builtin_trap();  // the reader never reached the end of the stream
+}
+
+}  // namespace fuzzing
