@@ -5,8 +5,7 @@
 #include "point_round_trip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzing::read_points_round_trip(data, size, [](const CXKvPoint& p, wxTextOutputStream& out) {
-        p.PunktOutLLh(out);
-    });
+    fuzzing::read_points_round_trip(
+        data, size, [](const CXKvPoint& p, wxTextOutputStream& out) { p.PunktOutLLh(out); });
     return 0;
 }

@@ -42,6 +42,11 @@ std::string read_file(const std::string& path) {
     return bytes;
 }
 
+bool starts_utf16(const uint8_t* data, size_t size) {
+    return size >= 2 &&
+           ((data[0] == 0xFE && data[1] == 0xFF) || (data[0] == 0xFF && data[1] == 0xFE));
+}
+
 std::vector<std::string> split(const uint8_t* data, size_t size, size_t count) {
     static const std::string separator = "\n===\n";
     const std::string all(reinterpret_cast<const char*>(data), size);

@@ -30,7 +30,8 @@ void round_trip(Code decode, Code encode, const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string text(reinterpret_cast<const char*>(data), strnlen(reinterpret_cast<const char*>(data), size));
+    const std::string text(reinterpret_cast<const char*>(data),
+                           strnlen(reinterpret_cast<const char*>(data), size));
     round_trip(cryptoHexDecode, cryptoHexEncode, text);
     round_trip(cryptoBase64Decode, cryptoBase64Encode, text);
     return 0;

@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzing::require(in_memory == to_file);
     if (in_memory == 1) {
         const std::string file = fuzzing::read_file(out);
-        fuzzing::require(file.size() + 1 > file.size() && std::string(memory, file.size()) == file &&
-                         memory[file.size()] == '\0');
+        fuzzing::require(file.size() + 1 > file.size() &&
+                         std::string(memory, file.size()) == file && memory[file.size()] == '\0');
     }
     if (memory) cryptoDeleteChars(memory);
     return 0;

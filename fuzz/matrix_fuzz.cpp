@@ -1,5 +1,5 @@
-// The matrix file reader; what it reads is saved, loaded again and saved
-// again: the two files must agree.
+// The matrix file reader, first block; what it reads is saved, loaded again
+// and saved again: the two files must agree.
 #include <wx/log.h>
 
 #include "fuzz_support.h"
@@ -10,7 +10,7 @@ namespace {
 
 bool load(CXMatrix& m, const std::string& file) {
     try {
-        m.load_matrix(file.c_str());
+        m.load_matrix(file.c_str(), 1);
         return true;
     } catch (CXKvException* e) {
         delete e;
@@ -24,8 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     wxLogNull quiet;
     fuzzing::TempDir dir;
     CXMatrix m;
-    if (!load(m, dir.write("in.mat", data, size))) return 0;
-    const std::string first = dir.path("first.mat"), second = dir.path("second.mat");
+    // Sizes that cannot be held leave no matrix, and nothing to save.
+    if (!load(m, dir.write("in.mat", data, size)) || !m.existiert_matrix()) return 0;
+    // A matrix file starts with its name; saving appends a block.
+    const uint8_t name[] = "fuzz\n";
+    const std::string first = dir.write("first.mat", name, sizeof name - 1);
+    const std::string second = dir.write("second.mat", name, sizeof name - 1);
     m.save_matrix(first.c_str());
     CXMatrix back;
     fuzzing::require(load(back, first));

@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* names[] = {"areas.txt", "lines.txt", "points.txt"};
     wxString files[3];
     for (int i = 0; i < 3; ++i)
-        files[i] = wxString::FromUTF8(
-            dir.write(names[i], reinterpret_cast<const uint8_t*>(parts[i].data()), parts[i].size()));
+        files[i] = wxString::FromUTF8(dir.write(
+            names[i], reinterpret_cast<const uint8_t*>(parts[i].data()), parts[i].size()));
     CXPolygonList partition;
     try {
         partition.ReadFile(files[0], files[1], files[2]);

@@ -26,10 +26,13 @@ wxString point_text(const CXKvPoint& point, Write write) {
     return text;
 }
 
+// Reads every point of the bytes, round-tripping each; the name of the last
+// point read, "" for none.
 template <class Write>
-void read_points_round_trip(const uint8_t* data, size_t size, Write write) {
+wxString read_points(const uint8_t* data, size_t size, Write write) {
     wxLogNull quiet;
     wxMemoryInputStream in(data, size);
+    wxString last;
     // Every read consumes a line at least: more reads than bytes is a hang.
     for (size_t reads = 0; reads <= size + 1; ++reads) {
         CXKvPoint point;
@@ -38,10 +41,13 @@ void read_points_round_trip(const uint8_t* data, size_t size, Write write) {
             result = point.ReadPoint(in, false, true, nullptr);
         } catch (CXKvException* e) {
             delete e;
+            last.clear();
             continue;
         }
-        if (result == 2) return;
+        if (result == 2) return last;
+        last.clear();
         if (result != 0) continue;
+        last = point.GetName();
         const wxString first = point_text(point, write);
         const std::string bytes(first.utf8_str());
         wxMemoryInputStream again(bytes.data(), bytes.size());
@@ -56,6 +62,18 @@ void read_points_round_trip(const uint8_t* data, size_t size, Write write) {
         require(point_text(back, write) == first);
     }
     __builtin_trap();  // the reader never reached the end of the stream
+}
+
+// As read_points, and the reader must read on to the true end of the bytes:
+// a point line put after them must be the last point read.
+template <class Write>
+void read_points_round_trip(const uint8_t* data, size_t size, Write write) {
+    read_points(data, size, write);
+    if (starts_utf16(data, size)) return;
+    std::string more(reinterpret_cast<const char*>(data), size);
+    more += "\n\nZZEND 1 2 3\n";
+    require(read_points(reinterpret_cast<const uint8_t*>(more.data()), more.size(), write) ==
+            "ZZEND");
 }
 
 }  // namespace fuzzing

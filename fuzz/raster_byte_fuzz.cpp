@@ -28,10 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CXRasterX raster;
     if (read(raster, dir.write("in.bin", data, size)) <= 0) return 0;
     const std::string first = dir.path("first.bin"), second = dir.path("second.bin");
-    if (raster.SaveRasterBinShort(first.c_str(), 0) <= 0) return 0;
+    if (raster.SaveRasterBinShort(first.c_str(), 0) != 0) return 0;
+    // The short form keeps the row length once per row: a raster of no rows
+    // loses it, and has no cells to lose.
+    const std::string written = fuzzing::read_file(first);
+    constexpr std::size_t kRowCountAt = 256 + 4 * sizeof(double);
+    if (written.size() < kRowCountAt + 4 || written.compare(kRowCountAt, 4, "\0\0\0\0", 4) == 0)
+        return 0;
     CXRasterX back;
     fuzzing::require(read(back, first) > 0);
-    fuzzing::require(back.SaveRasterBinShort(second.c_str(), 0) > 0);
+    fuzzing::require(back.SaveRasterBinShort(second.c_str(), 0) == 0);
     fuzzing::require(fuzzing::read_file(first) == fuzzing::read_file(second));
     return 0;
 }

@@ -11,20 +11,33 @@ tools/install-deps.sh
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
 
+# libFuzzer puts the C++ library ahead of the shared sanitizer runtime, which
+# intercepts nothing of it.
+export ASAN_OPTIONS="verify_asan_link_order=0:detect_leaks=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+
 findings=build/fuzz/findings
-scratch=$(mktemp -d)
+# Scratch space in memory where there is some: the targets write their input
+# to a file for every run.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    scratch=$(mktemp -d /dev/shm/fuzz.XXXXXX)
+else
+    scratch=$(mktemp -d)
+fi
 trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$scratch/tmp"
+export TMPDIR="$scratch/tmp"
 rm -rf "$findings"
 mkdir -p "$findings"
 
 pids=""
 for source in fuzz/*_fuzz.cpp; do
     name=$(basename "$source" _fuzz.cpp)
-    mkdir -p "$scratch/$name"
-    build/fuzz/fuzz/"${name}_fuzz" "$scratch/$name" "fuzz/corpus/$name" \
+    mkdir -p "$scratch/new/$name"
+    build/fuzz/fuzz/"${name}_fuzz" "$scratch/new/$name" "fuzz/corpus/$name" \
         -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -artifact_prefix="$findings/$name-" -print_final_stats=1 \
-        >"$findings/$name.log" 2>&1 &
+        </dev/null >"$findings/$name.log" 2>&1 &
     pids="$pids $!:$name"
 done
 
