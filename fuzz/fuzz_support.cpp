@@ -23,11 +23,12 @@ std::string TempDir::path(const std::string& name) const {
 }
 
 std::string TempDir::write(const std::string& name, const uint8_t* data, size_t size) const {
+    return write(name, std::string(reinterpret_cast<const char*>(data), size));
+}
+
+std::string TempDir::write(const std::string& name, const std::string& bytes) const {
     const std::string file = path(name);
-    std::FILE* f = std::fopen(file.c_str(), "wb");
-    if (!f) throw std::runtime_error("cannot write " + file);
-    if (size > 0) std::fwrite(data, 1, size, f);
-    std::fclose(f);
+    write_file(file, bytes);
     return file;
 }
 
@@ -45,6 +46,13 @@ std::string read_file(const std::string& path) {
 bool starts_utf16(const uint8_t* data, size_t size) {
     return size >= 2 &&
            ((data[0] == 0xFE && data[1] == 0xFF) || (data[0] == 0xFF && data[1] == 0xFE));
+}
+
+void write_file(const std::string& path, const std::string& bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) throw std::runtime_error("cannot write " + path);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
 }
 
 std::vector<std::string> split(const uint8_t* data, size_t size, size_t count) {

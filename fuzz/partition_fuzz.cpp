@@ -3,7 +3,7 @@
 #include <wx/log.h>
 
 #include "fuzz_support.h"
-#include "trafokern/kv_exception.h"
+#include "library_call.h"
 #include "trafokern/polygon_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -12,14 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto parts = fuzzing::split(data, size, 3);
     const char* names[] = {"areas.txt", "lines.txt", "points.txt"};
     wxString files[3];
-    for (int i = 0; i < 3; ++i)
-        files[i] = wxString::FromUTF8(dir.write(
-            names[i], reinterpret_cast<const uint8_t*>(parts[i].data()), parts[i].size()));
+    for (int i = 0; i < 3; ++i) files[i] = wxString::FromUTF8(dir.write(names[i], parts[i]));
     CXPolygonList partition;
-    try {
-        partition.ReadFile(files[0], files[1], files[2]);
-    } catch (CXKvException* e) {
-        delete e;
-    }
+    fuzzing::succeeds([&] { partition.ReadFile(files[0], files[1], files[2]); });
     return 0;
 }

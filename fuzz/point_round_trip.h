@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
-#include "trafokern/kv_exception.h"
+#include "library_call.h"
 #include "trafokern/kv_point.h"
 
 namespace fuzzing {
@@ -37,10 +37,7 @@ wxString read_points(const uint8_t* data, size_t size, Write write) {
     for (size_t reads = 0; reads <= size + 1; ++reads) {
         CXKvPoint point;
         int result = 2;
-        try {
-            result = point.ReadPoint(in, false, true, nullptr);
-        } catch (CXKvException* e) {
-            delete e;
+        if (!succeeds([&] { result = point.ReadPoint(in, false, true, nullptr); })) {
             last.clear();
             continue;
         }
@@ -53,11 +50,7 @@ wxString read_points(const uint8_t* data, size_t size, Write write) {
         wxMemoryInputStream again(bytes.data(), bytes.size());
         CXKvPoint back;
         int reread = -1;
-        try {
-            reread = back.ReadPoint(again, false, true, nullptr);
-        } catch (CXKvException* e) {
-            delete e;
-        }
+        require(succeeds([&] { reread = back.ReadPoint(again, false, true, nullptr); }));
         require(reread == 0);
         require(point_text(back, write) == first);
     }

@@ -1,20 +1,8 @@
 // The polynomial list's pol-init file reader.
-#include <wx/file.h>
-#include <wx/log.h>
-
-#include "fuzz_support.h"
-#include "trafokern/kv_exception.h"
+#include "pol_init_file.h"
 #include "trafokern/polynom_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    wxLogNull quiet;
-    fuzzing::TempDir dir;
-    wxFile file(wxString::FromUTF8(dir.write("polinit.txt", data, size)));
-    CXPolynomList list;
-    try {
-        list.ReadPolInitFile(file);
-    } catch (CXKvException* e) {
-        delete e;
-    }
+    fuzzing::read_pol_init_file<CXPolynomList>(data, size);
     return 0;
 }

@@ -4,40 +4,51 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include <cstdint>
+#include <cstring>
+
 #include "fuzz_support.h"
-#include "trafokern/kv_exception.h"
+#include "library_call.h"
 #include "trafokern/raster_x.h"
 
 namespace {
 
-long read(CXRasterX& raster, const std::string& file) {
+constexpr std::int64_t kMaxCells = 1 << 20;
+
+// The cells are what the oracle compares.
+struct ByteRaster : CXRasterX {
+    using CXRasterX::GetAsRaster;
+};
+
+bool read_raster(ByteRaster& raster, const std::string& file) {
     wxFileName name(wxString::FromUTF8(file));
-    try {
-        return raster.ReadRasterBinShort(name, 0);
-    } catch (CXKvException* e) {
-        delete e;
-        return 0;
-    }
+    long end = 0;
+    return fuzzing::succeeds([&] { end = raster.ReadRasterBinShort(name, 0); }) && end > 0;
+}
+
+bool save(const ByteRaster& raster, const std::string& file) {
+    // A raster without cells has nothing to lose, and the short form would
+    // keep no row length for it without rows, or a row length per row for
+    // any number of them.
+    if (raster.GetAsRaster().cells.empty()) return false;
+    return raster.SaveRasterBinShort(file.c_str(), 0) == 0;
+}
+
+// Runs of the compressed form describe rasters of up to 2^31 cells in a few
+// bytes, as the format allows: large ones cost memory and time, not coverage.
+bool small_raster(const uint8_t* data, size_t size) {
+    constexpr size_t kRowCountAt = 256 + 4 * sizeof(double);  // then the row length
+    if (size < kRowCountAt + 8) return true;
+    std::int32_t counts[2];
+    std::memcpy(counts, data + kRowCountAt, sizeof counts);
+    return static_cast<std::int64_t>(counts[0]) * counts[1] <= kMaxCells;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (!small_raster(data, size)) return 0;
     wxLogNull quiet;
-    fuzzing::TempDir dir;
-    CXRasterX raster;
-    if (read(raster, dir.write("in.bin", data, size)) <= 0) return 0;
-    const std::string first = dir.path("first.bin"), second = dir.path("second.bin");
-    if (raster.SaveRasterBinShort(first.c_str(), 0) != 0) return 0;
-    // The short form keeps the row length once per row: a raster of no rows
-    // loses it, and has no cells to lose.
-    const std::string written = fuzzing::read_file(first);
-    constexpr std::size_t kRowCountAt = 256 + 4 * sizeof(double);
-    if (written.size() < kRowCountAt + 4 || written.compare(kRowCountAt, 4, "\0\0\0\0", 4) == 0)
-        return 0;
-    CXRasterX back;
-    fuzzing::require(read(back, first) > 0);
-    fuzzing::require(back.SaveRasterBinShort(second.c_str(), 0) == 0);
-    fuzzing::require(fuzzing::read_file(first) == fuzzing::read_file(second));
+    fuzzing::read_and_rewrite<ByteRaster>(data, size, read_raster, save);
     return 0;
 }
