@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "constants.h"
 #include "ellipsoid.h"
@@ -16,6 +17,16 @@ double sign_of(double v) {
 }
 double clamped_asin(double v) {
     return std::asin(std::clamp(v, -1.0, 1.0));
+}
+// asin of the argument that sets the natural origin's longitude. At an
+// azimuth of 90 degrees the argument is exactly +-1, but comes out a rounding
+// below it, which asin's infinite slope there turns into centimetres: such an
+// argument gets the exact angle.
+double natural_origin_angle(double argument, double alphac) {
+    constexpr double kRounding = 4.0 * std::numeric_limits<double>::epsilon();
+    if (std::fabs(alphac) == 2.0 * std::atan(1.0) || std::fabs(argument) >= 1.0 - kRounding)
+        return sign_of(argument) * 2.0 * std::atan(1.0);
+    return std::asin(argument);
 }
 double root_or_zero(double v) {
     return v > 0.0 ? std::sqrt(v) : 0.0;
@@ -41,7 +52,7 @@ int om_init(double a, double e, double phic, double lambdac, double kc, double a
     const double H = F * std::pow(t0, B);
     const double G = (F - 1.0 / F) / 2.0;
     const double gamma0 = clamped_asin(std::sin(alphac) / D);
-    const double lambda0 = lambdac - clamped_asin(G * std::tan(gamma0)) / B;
+    const double lambda0 = lambdac - natural_origin_angle(G * std::tan(gamma0), alphac) / B;
     double uc = 0.0;
     if (variant == kOmVariantCentreExact90 ||
         (variant == kOmVariantCentre && alphac == 2.0 * std::atan(1.0)))

@@ -2,8 +2,14 @@
 #include "oblique_mercator.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ellipsoid.h"
 #include "projection_test_support.h"
@@ -128,6 +134,81 @@ TEST(ObliqueMercatorPoles, StayFinite) {
         const Converted q = unproject(sys, p.out);
         EXPECT_NEAR(q.out.x, lat * kDeg, 1e-9) << lat;
     }
+}
+
+// Azimuth exactly 90 degrees: the natural origin lies a quarter turn of the
+// aposphere from the centre, exactly. GRS 67, centre 47.144 N 19.049 E.
+constexpr EllipsoidCase kGrs67{"GRS 67", 6378160.0, 298.247167427};
+constexpr double kLat90 = 47.14439372222222, kLon90 = 19.04857177777778;
+constexpr double kFalseEasting90 = 650000.0, kFalseNorthing90 = 200000.0;
+
+LUSK_SYS_DTM om_system_90(double alpha = 90.0) {
+    LUSK_SYS_DTM sys = projection_system(kGrs67, 0);
+    EXPECT_EQ(_fill_dtmsys_prj_with_om_parameters(&sys, kLat90 * kDeg, kLon90 * kDeg, alpha * kDeg,
+                                                  alpha * kDeg, 0.99993, kFalseEasting90,
+                                                  kFalseNorthing90, alpha == 90.0 ? 2 : 1),
+              0);
+    return sys;
+}
+
+TEST(ObliqueMercatorAzimuth90, CentreMapsToTheFalseOrigin) {
+    LUSK_SYS_DTM sys = om_system_90();
+    const Converted c = project(sys, geographic(kLat90, kLon90));
+    ASSERT_EQ(c.rc, 0);
+    EXPECT_NEAR(c.out.x, kFalseNorthing90, 1e-6);
+    EXPECT_NEAR(c.out.y, kFalseEasting90, 1e-6);
+}
+
+// PROJ's omerc counted from the natural origin (+no_uoff), shifted so that
+// its centre lands on the false origin, over the area around the centre.
+// PROJ rounds the natural origin at exactly 90 degrees as this library did
+// (its centre maps 13 cm off), so it is the reference only near 90 degrees.
+std::vector<std::pair<double, double>> proj_omerc(double alpha, const std::vector<DB_koord>& at);
+
+TEST(ObliqueMercatorAzimuth90, AgreesWithProjNearlyThere) {
+    if (std::system("command -v cct >/dev/null 2>&1") != 0) GTEST_SKIP() << "PROJ's cct missing";
+    std::vector<DB_koord> points{geographic(kLat90, kLon90)};
+    for (double lat = 45.5; lat <= 49.0; lat += 0.5)
+        for (double lon = 16.0; lon <= 23.0; lon += 1.0) points.push_back(geographic(lat, lon));
+    for (double alpha : {60.0, 89.0, 89.9}) {
+        const auto proj = proj_omerc(alpha, points);
+        ASSERT_EQ(proj.size(), points.size()) << alpha;
+        LUSK_SYS_DTM sys = om_system_90(alpha);
+        WorstDeviation worst("oblique Mercator against PROJ at azimuth " + std::to_string(alpha));
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const Converted p = project(sys, points[i]);
+            ASSERT_EQ(p.rc, 0);
+            const double de = p.out.y - kFalseEasting90 - (proj[i].first - proj[0].first);
+            const double dn = p.out.x - kFalseNorthing90 - (proj[i].second - proj[0].second);
+            worst.add(std::hypot(de, dn));
+        }
+        EXPECT_LT(worst.worst(), 1e-6) << alpha;
+    }
+}
+
+// Easting and northing of PROJ's omerc on the test's system, one per point.
+std::vector<std::pair<double, double>> proj_omerc(double alpha, const std::vector<DB_koord>& at) {
+    char dir[] = "/tmp/om90XXXXXX";
+    if (!mkdtemp(dir)) return {};
+    const std::string in_file = std::string(dir) + "/in.txt";
+    std::FILE* f = std::fopen(in_file.c_str(), "w");
+    for (const DB_koord& p : at) std::fprintf(f, "%.17g %.17g 0 0\n", p.y / kDeg, p.x / kDeg);
+    std::fclose(f);
+    char options[200];
+    std::snprintf(options, sizeof options,
+                  "+lat_0=%.17g +lonc=%.17g +alpha=%.17g +gamma=%.17g +k_0=0.99993 +no_uoff",
+                  kLat90, kLon90, alpha, alpha);
+    const std::string command =
+        "cct -d 9 +proj=omerc +a=6378160 +rf=298.247167427 " + std::string(options) + " " + in_file;
+    std::vector<std::pair<double, double>> result;
+    if (std::FILE* pipe = popen(command.c_str(), "r")) {
+        double e = 0, n = 0, z = 0, t = 0;
+        while (std::fscanf(pipe, "%lf %lf %lf %lf", &e, &n, &z, &t) == 4) result.emplace_back(e, n);
+        pclose(pipe);
+    }
+    std::remove(in_file.c_str());
+    rmdir(dir);
+    return result;
 }
 
 }  // namespace

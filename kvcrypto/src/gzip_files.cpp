@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "file_chain.h"
+#include "gzip_members.h"
 
 namespace kvcrypto {
 
@@ -40,13 +41,13 @@ void gzip_file_checked(const char* input, const char* output, int level) {
 }
 
 void gunzip_file(const char* input, const char* output) {
-    file_to_file(input, output, [](auto* sink) { return new CryptoPP::Gunzip(sink); });
+    file_to_file(input, output, [](auto* sink) { return new MemberGunzip(sink); });
 }
 
 std::string gunzip_file_to_memory(const char* input) {
     std::string result;
     CryptoPP::FileSource source = open_input(input);
-    source.Detach(new CryptoPP::Gunzip(new CryptoPP::StringSink(result)));
+    source.Detach(new MemberGunzip(new CryptoPP::StringSink(result)));
     source.PumpAll();
     return result;
 }
@@ -57,7 +58,7 @@ std::string gunzip_memory(const char* data, int count) {
         throw std::invalid_argument("null data with a byte count of " + std::to_string(count));
     std::string result;
     CryptoPP::StringSource(reinterpret_cast<const CryptoPP::byte*>(data), count, true,
-                           new CryptoPP::Gunzip(new CryptoPP::StringSink(result)));
+                           new MemberGunzip(new CryptoPP::StringSink(result)));
     return result;
 }
 

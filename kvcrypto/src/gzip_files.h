@@ -11,6 +11,7 @@ namespace kvcrypto {
 // is created.
 void gzip_file_checked(const char* input, const char* output, int level);
 
+// Every member of a multi-member file, in order (see MemberGunzip).
 void gunzip_file(const char* input, const char* output);
 
 // All decompressed bytes, zero bytes included.

@@ -70,6 +70,71 @@ TEST_F(GzipFiles, GunzipIntoMemoryKeepsZeroBytesAndAppendsOne) {
     EXPECT_EQ(std::string(from_memory.get(), expected.size()), expected);
 }
 
+// A gzip file is a series of members; what follows the last one must be
+// another member or zero padding. gzip and Python's gzip module are the
+// references for every case.
+TEST_F(GzipFiles, EveryMemberIsDecompressedAndTrailingDataIsRefused) {
+    const std::string payload = path("payload.gz");
+    ASSERT_EQ(run("printf payload | gzip -n > " + quoted(payload)).status, 0);
+    const std::string first = read_file(payload);
+    const std::string second = read_file(gz);
+    const std::string trailer_message = "Gunzip: data after the last member is not a gzip member";
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* message;  // nullptr: decompresses
+    } cases[] = {
+        {"two members", first + second, nullptr},
+        {"three members", first + second + first, nullptr},
+        {"zero padding", first + std::string(16, '\0'), nullptr},
+        {"text after the member", first + "XYZ", trailer_message.c_str()},
+        {"one stray byte", first + second + "X", trailer_message.c_str()},
+        {"zeros, then text", first + std::string(3, '\0') + "X", trailer_message.c_str()},
+        {"second member cut short", first + second.substr(0, 40),
+         "Inflator: unexpected end of compressed block"},
+        {"second member's magic alone", first + "\x1f\x8b", "Gunzip: header decoding error"},
+    };
+    const std::string file = path("members.gz");
+    const std::string out = path("out.bin");
+    cryptoSetVerbose(1);
+    for (const auto& c : cases) {
+        kvtest::write_file(file, c.bytes);
+        const kvtest::Run gzip = run("gzip -dc " + quoted(file) + " 2>/dev/null");
+        const kvtest::Run python =
+            run("python3 -c 'import gzip,sys; "
+                "sys.stdout.buffer.write(gzip.decompress(open(sys.argv[1],\"rb\").read()))' " +
+                quoted(file) + " 2>/dev/null");
+        Out from_file, from_memory;
+        testing::internal::CaptureStdout();
+        const int to_file = cryptoGunzipFile(file.c_str(), out.c_str());
+        const int to_memory = cryptoGunzipFile2String(file.c_str(), from_file.address());
+        const int in_memory = cryptoGunzipString(c.bytes.data(), static_cast<int>(c.bytes.size()),
+                                                 from_memory.address());
+        const std::string printed = testing::internal::GetCapturedStdout();
+        if (!c.message) {
+            ASSERT_EQ(gzip.status, 0) << c.what;
+            ASSERT_EQ(python.status, 0) << c.what;
+            ASSERT_EQ(python.out, gzip.out) << c.what;
+            EXPECT_EQ(to_file, 1) << c.what;
+            EXPECT_EQ(read_file(out), gzip.out) << c.what;
+            ASSERT_EQ(to_memory, 1) << c.what;
+            ASSERT_EQ(in_memory, 1) << c.what;
+            EXPECT_EQ(std::string(from_file.get(), gzip.out.size() + 1), gzip.out + '\0');
+            EXPECT_EQ(std::string(from_memory.get(), gzip.out.size() + 1), gzip.out + '\0');
+            EXPECT_EQ(printed, "") << c.what;
+        } else {
+            EXPECT_NE(python.status, 0) << c.what;
+            EXPECT_EQ(to_file, -1) << c.what;
+            EXPECT_EQ(to_memory, -1) << c.what;
+            EXPECT_EQ(in_memory, -1) << c.what;
+            const std::string line = std::string(c.message) + "\n";
+            EXPECT_EQ(printed, line + line + line) << c.what;
+            EXPECT_TRUE(from_file.untouched() && from_memory.untouched()) << c.what;
+        }
+    }
+    cryptoSetVerbose(0);
+}
+
 TEST_F(GzipFiles, CorruptDataFailsInEveryGunzip) {
     const struct {
         const char* what;

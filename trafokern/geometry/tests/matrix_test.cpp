@@ -305,8 +305,8 @@ TEST(Matrix, SubtractionThatThrowsLeavesTheMatrixUnchanged) {
 }
 
 TEST(Matrix, SizesThatCannotBeHeldLeaveNoElements) {
-    for (const auto& [rows, columns] :
-         {std::pair{-2, 3}, std::pair{3, -1}, std::pair{100000, 100000}}) {
+    for (const auto& size : {std::pair{-2, 3}, std::pair{3, -1}, std::pair{100000, 100000}}) {
+        const int rows = size.first, columns = size.second;  // captured below
         SCOPED_TRACE(rows);
         CXMatrix m(2, 2);
         EXPECT_EQ(Printed([&] { m.reserviere_Matrix_speicher(rows, columns); }),

@@ -34,6 +34,21 @@ T Get(GridFileReader& in, const wxString& path) {
     return value;
 }
 
+// Rebuilds the grid's record; false, with the record released, when a
+// coefficient has no integer form in the record's unit of 0.001.
+bool UpdateRecord(CXPolynomGridRows& grid) {
+    try {
+        grid.UpdateSPolynomGrid();
+        return true;
+    } catch (CXKvException* e) {
+        if (e->GetCode() != 1) throw;
+        wxLogError("%s", e->GetMessage());
+        delete e;
+        grid.ClearSPolynomGrid();
+        return false;
+    }
+}
+
 }  // namespace
 
 long CXPolynomGridRows::ReadPolInitFileRtcmBin(wxFileName& file, long offset) {
@@ -64,7 +79,8 @@ long CXPolynomGridRows::ReadPolInitFileRtcmBin(wxFileName& file, long offset) {
         ReadPolInitFileRtcmBinV1V2(version, path, in);
         SortRows();
         SortPolynoms();
-        UpdateSPolynomGrid();
+        // Every coefficient scale reads; only writing needs the 0.001 form.
+        UpdateRecord(*this);
         ComputeStdDevPolys();
     } catch (CXKvException*) {
         ClearAll();
@@ -148,7 +164,11 @@ void CXPolynomGridRows::ReadPolInitFileRtcmBinV1V2(unsigned short version, const
 }
 
 long CXPolynomGridRows::WritePolInitFileRtcmBin(wxFileName& file, long offset) {
-    UpdateSPolynomGrid();
+    // A file that would not give the grid back is not written: a coefficient
+    // beyond the unit of 0.001 or a cell width without an exact code (both
+    // logged).
+    if (!UpdateRecord(*this)) return 0;
+    if (!m_polynomsX.IsEmpty() && m_record.axes[0].width == 0) return 0;
     const wxString path = file.GetFullPath();
     trafokern::MakeFileDirectory(file);
     wxFile handle;

@@ -158,7 +158,8 @@ void CXPolynomGridRows::AppendCell(std::uint32_t j, std::uint32_t nParents, int 
         polynom->SetPolynomGrade(m, n);
         double* values = polynom->GetParameter();
         const std::size_t count = static_cast<std::size_t>(m) * static_cast<std::size_t>(n);
-        for (std::size_t k = 0; k < count; ++k) values[k] = coefficients[c][k] * scale;
+        if (coefficients[c])
+            for (std::size_t k = 0; k < count; ++k) values[k] = coefficients[c][k] * scale;
         lists[c]->Append(polynom.get());
         rows[c]->back().GetPolynoms().push_back(polynom.release());
     }
@@ -200,7 +201,14 @@ void CXPolynomGridRows::SetSPolynomGrid(const SPolynomGridV2* record) {
                         CFormat("parent count %u not supported in polgrid structure",
                                 entry.nParents),
                         102);
-                const std::int32_t* const coefficients[3] = {entry.x, entry.y, entry.z};
+                // A parent count above 3 stores no coefficients at all.
+                const bool none = entry.nParents > 3;
+                if (!none && !(entry.x && entry.y && entry.z))
+                    throw new CXKvException("coefficient arrays missing in polgrid structure",
+                                            102);
+                const std::int32_t* const coefficients[3] = {none ? nullptr : entry.x,
+                                                             none ? nullptr : entry.y,
+                                                             none ? nullptr : entry.z};
                 AppendCell(j, entry.nParents, Terms(m), Terms(n), coefficients, scale);
             }
         }

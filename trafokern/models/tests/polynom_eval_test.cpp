@@ -155,7 +155,8 @@ TEST(Polynom, DegreesKeepOrClearTheCoefficients) {
 
 TEST(Polynom, RefusesDegreesBelowOneAndLeavesThePolynomialAsItWas) {
     const std::pair<int, int> bad[] = {{0, 3}, {2, -1}, {-5, -5}, {0, 0}};
-    for (const auto& [m, n] : bad) {
+    for (const auto& degree : bad) {
+        const int m = degree.first, n = degree.second;  // captured below
         CXPolynom p;
         const std::vector<double> c = {1, 2};
         p.SetPolynomParameter(1, 2, c.data(), nullptr, nullptr);

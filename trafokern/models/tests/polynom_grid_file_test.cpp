@@ -301,9 +301,117 @@ TEST_F(PolynomGridFile, RecordGivesTheGridBack) {
     record.rows[1].polynoms[0].nParents = 2;
     EXPECT_EQ(Thrown([&] { other.SetSPolynomGrid(&record); })->GetCode(), 102);
     EXPECT_TRUE(other.GetPolynomListX().IsEmpty());
-    record.rows[1].polynoms[0].nParents = 4;  // above 3: all coefficients
+}
+
+// A parent count above 3 stores no coefficients: the record's arrays are not
+// read, even where there are none.
+TEST_F(PolynomGridFile, RecordParentCountAboveThreeStoresNoCoefficients) {
+    CXPolynomGridRows grid;
+    Read(grid, SampleFile(2).Bytes());
+    SPolynomGridV2 record = *grid.GetSPolynomGrid();  // shares the grid's arrays
+    SPolynomEntry& entry = record.rows[1].polynoms[0];
+    std::int32_t* const arrays[3] = {entry.x, entry.y, entry.z};
+    entry.nParents = 5;
+    entry.x = entry.y = entry.z = nullptr;
+    CXPolynomGridRows other;
     other.SetSPolynomGrid(&record);
-    ExpectSample(other);
+    ASSERT_EQ(other.GetPolynomListX().GetCount(), 6u);
+    XPolynomRowList* rows[] = {&other.GetRowsX(), &other.GetRowsY(), &other.GetRowsZ()};
+    for (int c = 0; c < 3; ++c) {
+        const CXPolynom* none = other.FindPolynom(5800500, 3501500, *rows[c]);
+        ASSERT_NE(none, nullptr);
+        for (int k = 0; k < 9; ++k) EXPECT_EQ(none->GetParameter()[k], 0) << c << " " << k;
+        const CXPolynom* kept = other.FindPolynom(5801500, 3501500, *rows[c]);
+        ASSERT_NE(kept, nullptr);
+        EXPECT_DOUBLE_EQ(kept->GetParameter()[0], SampleValue(c, 1, 1, 0) * 0.001);
+    }
+    // Parent count 0 without its arrays is a damaged record.
+    entry.nParents = 0;
+    EXPECT_EQ(Thrown([&] { other.SetSPolynomGrid(&record); })->GetCode(), 102);
+    entry.x = arrays[0];
+    entry.y = arrays[1];
+    entry.z = arrays[2];
+}
+
+// One row of three 1500 m cells holding the constants 1, 2 and 3.
+GridFile Cells1500() {
+    GridFile file;
+    const grid_test::AxisRecord axis{0.0, 0.0005, 1500, 1, 0, 1};
+    file.axes = {axis, axis};
+    file.axes[1].degree = 0;
+    grid_test::RowRecord row{0, 0, {}};
+    for (std::int32_t v : {1000, 2000, 3000}) {
+        grid_test::CellRecord cell;
+        for (auto& component : cell.xyz) component = {v};
+        row.cells.push_back(cell);
+    }
+    file.rows = {row};
+    file.rowBits = 1;
+    file.maxOrder = 0;
+    return file;
+}
+
+// A width the finest reaching scale would round (1500 to 2 x 1000) is written
+// as it is: the cells stay where they are.
+TEST_F(PolynomGridFile, RewritingKeepsTheCellWidth) {
+    const std::string bytes = Cells1500().Bytes();
+    CXPolynomGridRows grid;
+    ASSERT_GT(Read(grid, bytes), 0);
+    EXPECT_EQ(Written(grid), bytes);
+    CXPolynomGridRows again;
+    ASSERT_GT(Read(again, Written(grid)), 0);
+    for (double x : {750.0, 2250.0, 3750.0}) {
+        const CXPolynom* p = again.FindPolynom(x, 750, again.GetRowsX());
+        ASSERT_NE(p, nullptr) << x;
+        EXPECT_EQ(p->GetX0(), x);
+        EXPECT_DOUBLE_EQ(p->GetParameter()[0], (x + 750) / 1500);
+    }
+}
+
+// A width no scale holds exactly is not written: nothing, result 0, the
+// overflow logged.
+TEST_F(PolynomGridFile, WidthWithoutAnExactCodeIsNotWritten) {
+    CXPolynomGridRows grid;
+    grid_test::Fill(grid, 0, 0, 0.00005, grid_test::Block(2, 1), 1, 1,
+                    [](int, int, int, int) { return 1.0; });
+    WxLogCapture log;
+    wxFileName file(dir.Path("refused.bin"));
+    EXPECT_EQ(grid.WritePolInitFileRtcmBin(file, 0), 0);
+    EXPECT_FALSE(wxFileName::FileExists(dir.Path("refused.bin")));
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_NE(log.lines()[0].text.find("Width - overflow in:"), std::string::npos);
+}
+
+// Coefficient scale 3 (units of 1) reads whatever the file holds; the writer's
+// unit of 0.001 holds 3 but not 3,000,000, and refuses to write that.
+TEST_F(PolynomGridFile, CoefficientScaleOfOneReadsEveryValue) {
+    for (std::int32_t value : {3, 3000000}) {
+        SCOPED_TRACE(value);
+        GridFile file = Cells1500();
+        file.scaleCode = 3;
+        for (auto& cell : file.rows[0].cells)
+            for (auto& component : cell.xyz) component = {value};
+        CXPolynomGridRows grid;
+        ASSERT_GT(Read(grid, file.Bytes()), 0);
+        const CXPolynom* p = grid.FindPolynom(3750, 750, grid.GetRowsZ());
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->GetParameter()[0], value);
+        WxLogCapture log;
+        const std::string name = dir.Path("scale1_" + std::to_string(value) + ".bin");
+        wxFileName out(name);
+        const long end = grid.WritePolInitFileRtcmBin(out, 0);
+        if (value == 3) {
+            CXPolynomGridRows back;
+            ASSERT_GT(end, 0);
+            ASSERT_GT(Read(back, ReadFile(name)), 0);
+            EXPECT_DOUBLE_EQ(back.FindPolynom(3750, 750, back.GetRowsZ())->GetParameter()[0], 3);
+        } else {
+            EXPECT_EQ(end, 0);
+            EXPECT_FALSE(wxFileName::FileExists(name));
+            ASSERT_FALSE(log.lines().empty());
+            EXPECT_EQ(log.lines()[0].text, "coefficient out of range for integer scaling");
+        }
+    }
 }
 
 TEST_F(PolynomGridFile, GridsOfMixedSizesHaveNoBinaryForm) {

@@ -135,8 +135,22 @@ TEST(PolynomGridWidth, CodesAndDecodesCellWidths) {
         unsigned long code;
         unsigned long scale;
     } cases[] = {
-        {1.0, 1000, 0}, {1.024, 1024, 0}, {1.0245, 1, 1},     {1000, 1000, 1},   {1024, 1024, 1},
-        {1024.5, 1, 2}, {2000, 2, 2},     {1024000, 1024, 2}, {1024000.5, 1, 3}, {1024e6, 1024, 3},
+        // The finest scale whose 1024 units reach the width, where it holds
+        // the width exactly.
+        {1.0, 1000, 0},
+        {1.024, 1024, 0},
+        {1000, 1000, 1},
+        {1024, 1024, 1},
+        {2000, 2, 2},
+        {1024000, 1024, 2},
+        {1024e6, 1024, 3},
+        // Otherwise the coarsest scale that holds it exactly: never a rounded
+        // width, which would move the cells.
+        {1500, 1500, 1},
+        {1.5e6, 1500, 2},
+        {1024.5, 1024500, 0},
+        {1024000.5, 1024000500, 0},
+        {1024e6 + 1, 1024000001, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
@@ -146,9 +160,11 @@ TEST(PolynomGridWidth, CodesAndDecodesCellWidths) {
         EXPECT_EQ(scale, c.scale);
         double back = static_cast<double>(code);
         grid.GetWidthValue(back, scale);
-        EXPECT_NEAR(back, c.width, 0.5 * (c.scale == 0 ? 0.001 : std::pow(1000.0, c.scale - 1.0)));
+        EXPECT_NEAR(back, c.width, 1e-15 * c.width);
     }
-    for (double bad : {0.0, -1000.0, 1024e6 + 1, std::numeric_limits<double>::quiet_NaN()}) {
+    // No scale holds these exactly, or at all.
+    for (double bad :
+         {0.0, -1000.0, 1.0245, 1e-4, 5e15, std::numeric_limits<double>::quiet_NaN()}) {
         SCOPED_TRACE(bad);
         WxLogCapture log;
         unsigned long scale = 7;

@@ -128,8 +128,10 @@ class TRAFOKERN_API CXPolynomGrid {
 
     // The binary files' coding of a cell width: scale 0 in units of 0.001 up
     // to 1.024, 1 in units of 1 up to 1024, 2 in units of 1000 up to
-    // 1024000, 3 in units of 1000000 up to 1.024e9. Other widths log an
-    // overflow and give 0 with the scale unchanged.
+    // 1024000, 3 in units of 1000000 up to 1.024e9. A width that scale would
+    // round gets the coarsest scale that holds it exactly (1500: 1500 in
+    // units of 1); a width no scale holds exactly logs an overflow and gives
+    // 0 with the scale unchanged.
     unsigned long GetWidth(double w, unsigned long& scale) const;
     // The coded width w back in metres.
     void GetWidthValue(double& w, unsigned long& scale) const;

@@ -80,11 +80,14 @@ class TRAFOKERN_API CXPolynomGridRows : public CXPolynomGrid {
     void SortRows();
     // Rebuilds the record from the rows. Throws 108 when the rows of the
     // three components differ or a polynomial's degrees differ from the
-    // first X polynomial's: the binary form holds one size for all.
+    // first X polynomial's: the binary form holds one size for all. Throws 1
+    // for a coefficient that has no integer form in units of 0.001.
     void UpdateSPolynomGrid();
     // Replaces the grid by the record's content (null: nothing). Throws 107
     // for a version other than 1 or 2, 105 without axes, 102 for parent
-    // counts 1 to 3 and 118 for an unknown coefficient scale.
+    // counts 1 to 3, 102 for missing coefficient arrays and 118 for an
+    // unknown coefficient scale. Parent counts above 3 store no coefficients:
+    // the polynomials keep zeros.
     void SetSPolynomGrid(const SPolynomGridV2* record);
     void ClearSPolynomGrid();
     // Record, rows and polynomials.

@@ -1,0 +1,8 @@
+// The polynomial list's pol-init file reader.
+#include "pol_init_file.h"
+#include "trafokern/polynom_list.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzing::read_pol_init_file<CXPolynomList>(data, size);
+    return 0;
+}
