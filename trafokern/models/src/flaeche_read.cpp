@@ -1,4 +1,5 @@
 // Reading the point files of an area and building its difference points.
+#include <wx/log.h>
 #include <wx/stream.h>
 #include <wx/wfstream.h>
 
@@ -29,7 +30,13 @@ void CXFlaeche::ReadPoints(wxString& file) {
 }
 
 void CXFlaeche::ReadPoints(wxString& file, XKvPointMap& map, XKvPointList& list) {
-    wxFileInputStream raw(file);
+    std::unique_ptr<wxFileInputStream> opened;
+    {
+        // The exception reports a file that cannot be opened, not the log.
+        wxLogNull quiet;
+        opened = std::make_unique<wxFileInputStream>(file);
+    }
+    wxFileInputStream& raw = *opened;
     if (!raw.IsOk()) throw new CXKvException("CXFlaeche::ReadPoints while open file", 600);
     wxBufferedInputStream in(raw);
     ClearPoints(map);

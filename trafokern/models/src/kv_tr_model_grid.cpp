@@ -7,18 +7,13 @@
 #include "c_format.h"
 #include "plane_console.h"
 #include "polynom_grid_cells.h"
+#include "polynom_list_delete.h"
 #include "trafokern/kv_exception.h"
 
 namespace {
 
 // The initial bucket count of the name maps: the next prime from 100.
 constexpr size_t kMapBuckets = 101;
-
-// Deletes the polynomials of list and empties it.
-void DeletePolynoms(XPolyWithParentList& list) {
-    for (CXPolyWithParent* p : list) delete p;
-    list.Clear();
-}
 
 }  // namespace
 
@@ -77,14 +72,14 @@ void CKvTrModelGrid::Create(wxString polConfigFile, CXPolynomArt* kind) {
         }
         grid->ReadPolList(x, y, z);
     } catch (...) {
-        DeletePolynoms(x);
-        DeletePolynoms(y);
-        DeletePolynoms(z);
+        trafokern::DeletePolynoms(x);
+        trafokern::DeletePolynoms(y);
+        trafokern::DeletePolynoms(z);
         throw;
     }
-    DeletePolynoms(x);
-    DeletePolynoms(y);
-    DeletePolynoms(z);
+    trafokern::DeletePolynoms(x);
+    trafokern::DeletePolynoms(y);
+    trafokern::DeletePolynoms(z);
     delete m_PolynomGrid;
     delete m_PolygonList;
     SetPolynomGrid(grid.release());

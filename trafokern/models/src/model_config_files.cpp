@@ -10,6 +10,7 @@
 
 #include "c_format.h"
 #include "plane_console.h"
+#include "polynom_list_delete.h"
 #include "text_file_lines.h"
 #include "trafokern/kv_exception.h"
 #include "trafokern/kv_tr_model_grid.h"
@@ -58,11 +59,6 @@ CXPolygon* FindPolygon(CXPolygonList& partition, const wxString& name) {
     return nullptr;
 }
 
-void DeleteAll(XPolyWithParentList& list) {
-    for (CXPolyWithParent* p : list) delete p;
-    list.Clear();
-}
-
 struct PolynomTriple {
     std::unique_ptr<CXPolyWithParent> x, y, z;
 };
@@ -96,7 +92,7 @@ PolynomTriple MakePolynoms(const std::vector<wxString>& t, CXPolygon& polygon) {
 }  // namespace
 
 int ReadAreaConfigFile(wxString file, XFlaecheList& areas, bool verbose) {
-    for (CXFlaeche* area : areas) delete area;
+    // Deletes the areas when the list owns them (DeleteContents).
     areas.Clear();
     TextFileLines in(file);
     if (!in.IsOk()) return 1;
@@ -116,9 +112,9 @@ int ReadAreaConfigFile(wxString file, XFlaecheList& areas, bool verbose) {
 
 void ReadPolConfigFile(wxString file, XPolyWithParentList& listX, XPolyWithParentList& listY,
                        XPolyWithParentList& listZ, CXPolygonList* polygons, bool verbose) {
-    DeleteAll(listX);
-    DeleteAll(listY);
-    DeleteAll(listZ);
+    trafokern::DeletePolynoms(listX);
+    trafokern::DeletePolynoms(listY);
+    trafokern::DeletePolynoms(listZ);
     TextFileLines in(file);
     if (in.IsOk()) {
         if (!polygons) throw new CXKvException("error in config file", 913);

@@ -108,6 +108,5 @@ class TRAFOKERN_API CXFlaeche {
     void* m_userData = nullptr;
 };
 
-// Areas in order; the areas the configuration reader makes are deleted
-// when it empties the list again (see ReadAreaConfigFile).
+// Areas in order; owns them only after DeleteContents(true).
 WX_DECLARE_USER_EXPORTED_LIST(CXFlaeche, XFlaecheList, TRAFOKERN_API);

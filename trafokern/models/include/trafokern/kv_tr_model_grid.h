@@ -153,8 +153,9 @@ class TRAFOKERN_API CKvTrModelGrid : public CKvTrModel {
     bool m_Progress = false;
 };
 
-// Reads the area configuration file into areas (emptied first, its areas
-// deleted; the new areas belong to the caller through the list): one line
+// Reads the area configuration file into areas (emptied first, deleting the
+// areas when the list owns them; the new areas are the caller's, so a list
+// with DeleteContents(true) looks after them): one line
 // "name sourcePointFile targetPointFile" per area, "#" alone as the first
 // token marks a comment. A failure reading an area's points is logged
 // ("exception nr %d: %s") and the area kept. Result 0, or 1 when the file
