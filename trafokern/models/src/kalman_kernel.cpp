@@ -123,7 +123,15 @@ void KfGainBlock(int n, const double* Q, double* g, int length, const double* c,
 
 void KfGainBlockRange(int first, int last, const double* Q, double* g, int length, const double* c,
                       int s) {
-    for (int i = first; i < last; ++i) GainRow(Q, g, i, length, c, s);
+    // Rows above the block (row < s) read the block's columns as the
+    // leading parts of the rows s .. s + L - 1: one contiguous pass each.
+    const int above = last < s - 1 ? last : s - 1;
+    for (int k = 0; k < length && first < above; ++k) {
+        const double ck = c[k];
+        const double* column = Q + PackedIndex(s + k, 1);
+        for (int i = first; i < above; ++i) g[i] += ck * column[i];
+    }
+    for (int i = first > above ? first : above; i < last; ++i) GainRow(Q, g, i, length, c, s);
 }
 
 void KfGain(int n, const double* Q, double* g, double* out, int blocks, const std::int32_t* starts,
