@@ -25,9 +25,13 @@ TextFileLines::TextFileLines(const wxString& path)
 
 bool TextFileLines::Next(wxString& line) {
     if (!IsOk() || m_buffered->Eof()) return false;
+    const wxFileOffset before = m_buffered->TellI();
     line = m_text->ReadLine();
     // The read that meets the end of the file gives an empty line.
-    return !(line.empty() && m_buffered->Eof());
+    if (line.empty() && m_buffered->Eof()) return false;
+    // Bytes the encoding cannot decode are not consumed: a read that does
+    // not move on would give the same empty line for ever.
+    return !(line.empty() && m_buffered->TellI() == before);
 }
 
 std::vector<wxString> Tokens(const wxString& line) {

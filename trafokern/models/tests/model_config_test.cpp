@@ -56,6 +56,20 @@ TEST(TrModelSetupConfigTest, AreaConfigCommentsAndNames) {
     EXPECT_TRUE(areas.list.IsEmpty());
 }
 
+TEST(TrModelSetupConfigTest, UndecodableBytesEndTheConfiguration) {
+    TempDir dir;
+    // A UTF-8 byte-order mark, then bytes that are no UTF-8: reading stops
+    // there instead of meeting the same undecodable line for ever.
+    const std::string file = dir.Write("areas.cfg",
+                                       "\xEF\xBB\xBF# \xFF SRCT\n#A!SR\xFF\xFF\xFF"
+                                       "C T\nB\xE2"
+                                       "0.0\xFC 0B  B ");
+    Areas areas;
+    WxLogCapture log;
+    const auto e = Thrown([&] { ReadAreaConfigFile(file, areas.list, false); });
+    if (e) EXPECT_EQ(e->GetCode(), 907);
+}
+
 TEST(TrModelSetupConfigTest, AreaWithUnreadablePointsIsLoggedAndKept) {
     TempDir dir;
     const std::string file = dir.Write("areas.cfg", "A " + dir.Path("none.txt") + " x\n");
