@@ -149,7 +149,9 @@ TEST(TrModelSetupConfigTest, PartitionIsReadAgainOnlyAfterAChange) {
         EXPECT_EQ(Count(out, "red 6 points"), c.reads) << out;
         EXPECT_EQ(lists.x.GetCount(), c.polynoms);
         // Polynomials of an earlier partition no longer point at its polygons.
-        if (c.reads == 2) EXPECT_EQ(lists.x[0]->GetSecondUserData(), nullptr);
+        if (c.reads == 2) {
+            EXPECT_EQ(lists.x[0]->GetSecondUserData(), nullptr);
+        }
         EXPECT_NE(lists.x.GetLast()->GetData()->GetSecondUserData(), nullptr);
     }
 }

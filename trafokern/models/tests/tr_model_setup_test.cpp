@@ -234,7 +234,9 @@ TEST(TrModelSetupTest, SampleOrders) {
             EXPECT_GE(t, 0.0);
             EXPECT_LE(t, 1.0);
             EXPECT_NEAR(y, y1 + t * (y2 - y1), 1e-12);
-            if (n == 1) EXPECT_EQ(t, 0.5);
+            if (n == 1) {
+                EXPECT_EQ(t, 0.5);
+            }
         }
     }
 }
