@@ -2,7 +2,7 @@
 // their height queries.
 #pragma once
 
-#include "trv_geoid.h"
+#include "kvdgm/trvgeoid.h"
 
 namespace kvdgm {
 

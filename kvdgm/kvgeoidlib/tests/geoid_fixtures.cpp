@@ -1,6 +1,5 @@
 #include "geoid_fixtures.h"
 
-#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <array>
