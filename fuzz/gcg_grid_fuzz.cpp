@@ -1,0 +1,60 @@
+// Feeds bytes as a GCG grid file to the grid file reader, then asks the
+// spline for heights and slopes at the corners, the middle and just inside
+// the grid. A value that is not finite, or a crash, is a fault.
+#include <stdlib.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "bcs_int.h"
+#include "bkg_grid_file.h"
+
+namespace {
+
+void Query(const kvgeoidlib::BKGGridFile& file,
+           const kvgeoidlib::BCSInt<kvgeoidlib::BkgGcgGrid, double>& spline, double lat,
+           double lon) {
+    int row = 0, column = 0;
+    double fr = 0, fc = 0;
+    if (file.LocateCell(lat, lon, &row, &column, &fr, &fc) != 0) return;
+    double value = 0, by_fr = 0, by_fc = 0;
+    if (spline.InterpolateWithGradient(row, column, fr, fc, &value, &by_fr, &by_fc) == 0 &&
+        !(std::isfinite(value) && std::isfinite(by_fr) && std::isfinite(by_fc))) {
+        __builtin_trap();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "gcgfuzz-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return 0;
+    const std::filesystem::path dir = pattern;
+    {
+        std::ofstream out(dir / "GCG2016", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    try {
+        kvgeoidlib::Gcg2016BKGGridFile file(dir.string());
+        if (file.LoadBkgBinFormatFile(dir.string(), "GCG2016") == 0) {
+            const auto grid = file.GetGrid();
+            const kvgeoidlib::BCSInt<kvgeoidlib::BkgGcgGrid, double> spline(*grid);
+            const double south = grid->Angle(0).degrees, north = grid->Angle(1).degrees;
+            const double west = grid->Angle(2).degrees, east = grid->Angle(3).degrees;
+            for (double a : {0.0, 0.001, 0.5, 0.999, 1.0}) {
+                for (double b : {0.0, 0.37, 1.0}) {
+                    Query(file, spline, north - a * (north - south), west + b * (east - west));
+                }
+            }
+        }
+    } catch (const std::exception&) {
+        // a short file is refused by an exception
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+    return 0;
+}
