@@ -1,17 +1,14 @@
 // Feeds bytes as a GCG grid file to the grid file reader, then asks the
 // spline for heights and slopes at the corners, the middle and just inside
 // the grid. A value that is not finite, or a crash, is a fault.
-#include <stdlib.h>
-
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "bcs_int.h"
 #include "bkg_grid_file.h"
+#include "fuzz_input_file.h"
 
 namespace {
 
@@ -31,16 +28,11 @@ void Query(const kvgeoidlib::BKGGridFile& file,
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "gcgfuzz-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return 0;
-    const std::filesystem::path dir = pattern;
-    {
-        std::ofstream out(dir / "GCG2016", std::ios::binary);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    const FuzzInputFile input("GCG2016", data, size);
+    if (!input.ok()) return 0;
     try {
-        kvgeoidlib::Gcg2016BKGGridFile file(dir.string());
-        if (file.LoadBkgBinFormatFile(dir.string(), "GCG2016") == 0) {
+        kvgeoidlib::Gcg2016BKGGridFile file(input.directory());
+        if (file.LoadBkgBinFormatFile(input.directory(), "GCG2016") == 0) {
             const auto grid = file.GetGrid();
             const kvgeoidlib::BCSInt<kvgeoidlib::BkgGcgGrid, double> spline(*grid);
             const double south = grid->Angle(0).degrees, north = grid->Angle(1).degrees;
@@ -54,7 +46,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const std::exception&) {
         // a short file is refused by an exception
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
     return 0;
 }

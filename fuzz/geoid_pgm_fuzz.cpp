@@ -1,28 +1,20 @@
 // Feeds bytes as a GeographicLib PGM geoid file (egm96-5.pgm) to the geoid
 // handle and asks it for heights with slopes; a refused file is fine, a crash
 // or a hang is a fault, and so is a height reported as good that is not finite.
-#include <stdlib.h>
-
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 
+#include "fuzz_input_file.h"
 #include "kv_geographiclib_geoid.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pgmfuzz-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return 0;
-    const std::filesystem::path dir = pattern;
-    {
-        std::ofstream out(dir / "egm96-5.pgm", std::ios::binary);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    const FuzzInputFile input("egm96-5.pgm", data, size);
+    if (!input.ok()) return 0;
     try {
-        kvdgm::KvGeographiclibGeoid geoid(1, dir.string());
+        kvdgm::KvGeographiclibGeoid geoid(1, input.directory());
         for (double lat : {-90.0, -45.5, 0.0, 51.2, 90.0}) {
             for (double lon : {-180.0, 0.0, 8.7, 359.9}) {
                 int status = 0;
@@ -37,7 +29,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const std::exception&) {
         // GeographicLib refuses the file
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
     return 0;
 }

@@ -48,8 +48,7 @@ KVDGM_API double kvdgm_Geoid_Height(TRVGeoid* geoid, double lat, double lon, int
 }
 
 KVDGM_API int kvdgm_Geoid_Gradient2Rot(TRVGeoid* geoid, double lat, double lon, double h,
-                                       double gradNorth, double gradEast, int flags,
-                                       double R[9]) {
+                                       double gradNorth, double gradEast, int flags, double R[9]) {
     if (!geoid) return -1;
     try {
         return geoid->Gradient2Rot(lat, lon, h, gradNorth, gradEast, flags, R);

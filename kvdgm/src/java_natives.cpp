@@ -94,8 +94,8 @@ JNIEXPORT jlong JNICALL Java_tarvo_ravond_kvdgm_kvdgm_1javaJNI_kvdgm_1GetDGM(JNI
     return WithPath(env, path, [model](const char* p) { return kvdgm_GetDGM(model, p); });
 }
 
-JNIEXPORT jlong JNICALL Java_tarvo_ravond_kvdgm_kvdgm_1javaJNI_kvdgm_1GetGeoid(JNIEnv* env,
-                                                                               jclass, jint model,
+JNIEXPORT jlong JNICALL Java_tarvo_ravond_kvdgm_kvdgm_1javaJNI_kvdgm_1GetGeoid(JNIEnv* env, jclass,
+                                                                               jint model,
                                                                                jstring path) {
     return WithPath(env, path, [model](const char* p) { return kvdgm_GetGeoid(model, p); });
 }
@@ -131,12 +131,12 @@ JNIEXPORT jint JNICALL Java_tarvo_ravond_kvdgm_kvdgm_1javaJNI_TRVGeoid_1Gradient
 }
 
 JNIEXPORT void JNICALL Java_tarvo_ravond_kvdgm_kvdgm_1javaJNI_delete_1TRVDGM(JNIEnv*, jclass,
-                                                                            jlong handle) {
+                                                                             jlong handle) {
     DeleteNative<kvdgm::TRVDGM>(handle);
 }
 
 JNIEXPORT void JNICALL Java_tarvo_ravond_kvdgm_kvdgm_1javaJNI_delete_1TRVGeoid(JNIEnv*, jclass,
-                                                                              jlong handle) {
+                                                                               jlong handle) {
     DeleteNative<kvdgm::TRVGeoid>(handle);
 }
 }

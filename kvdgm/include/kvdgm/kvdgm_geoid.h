@@ -22,8 +22,7 @@ KVDGM_API double kvdgm_Geoid_Height(kvdgm::TRVGeoid* geoid, double lat, double l
 // row; bit 0 of flags transposes). -1 for a null handle (or null R on a GCG
 // handle), -2 when the handle refuses or fails (GeographicLib geoids).
 KVDGM_API int kvdgm_Geoid_Gradient2Rot(kvdgm::TRVGeoid* geoid, double lat, double lon, double h,
-                                       double gradNorth, double gradEast, int flags,
-                                       double R[9]);
+                                       double gradNorth, double gradEast, int flags, double R[9]);
 
 // Releases the handle; null does nothing.
 KVDGM_API void kvdgm_ReleaseGeoid(kvdgm::TRVGeoid* geoid);
