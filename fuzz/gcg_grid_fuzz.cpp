@@ -8,7 +8,7 @@
 
 #include "bcs_int.h"
 #include "bkg_grid_file.h"
-#include "fuzz_input_file.h"
+#include "kvdgm_fuzz_support.h"
 
 namespace {
 
@@ -28,11 +28,10 @@ void Query(const kvgeoidlib::BKGGridFile& file,
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const FuzzInputFile input("GCG2016", data, size);
-    if (!input.ok()) return 0;
+    kvdgm_fuzz::WriteInput("GCG2016", data, size);
     try {
-        kvgeoidlib::Gcg2016BKGGridFile file(input.directory());
-        if (file.LoadBkgBinFormatFile(input.directory(), "GCG2016") == 0) {
+        kvgeoidlib::Gcg2016BKGGridFile file(kvdgm_fuzz::ScratchDir());
+        if (file.LoadBkgBinFormatFile(kvdgm_fuzz::ScratchDir(), "GCG2016") == 0) {
             const auto grid = file.GetGrid();
             const kvgeoidlib::BCSInt<kvgeoidlib::BkgGcgGrid, double> spline(*grid);
             const double south = grid->Angle(0).degrees, north = grid->Angle(1).degrees;

@@ -7,14 +7,13 @@
 #include <iostream>
 #include <string>
 
-#include "fuzz_input_file.h"
 #include "kv_geographiclib_geoid.h"
+#include "kvdgm_fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const FuzzInputFile input("egm96-5.pgm", data, size);
-    if (!input.ok()) return 0;
+    kvdgm_fuzz::WriteInput("egm96-5.pgm", data, size);
     try {
-        kvdgm::KvGeographiclibGeoid geoid(1, input.directory());
+        kvdgm::KvGeographiclibGeoid geoid(1, kvdgm_fuzz::ScratchDir());
         for (double lat : {-90.0, -45.5, 0.0, 51.2, 90.0}) {
             for (double lon : {-180.0, 0.0, 8.7, 359.9}) {
                 int status = 0;

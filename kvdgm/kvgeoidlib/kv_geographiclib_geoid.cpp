@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "geoid_directories.h"
-#include "geoid_error.h"
+#include "message_error.h"
 
 namespace kvdgm {
 namespace {
@@ -109,7 +109,7 @@ void KvGeographiclibGeoid::Slopes(double lat, double lon, double* gradNorth,
 }
 
 int KvGeographiclibGeoid::Gradient2Rot(double, double, double, double, double, int, double*) {
-    throw kvgeoidlib::GeoidError("KvGeographiclibGeoid::Gradient2Rot() not available");
+    throw message_error("KvGeographiclibGeoid::Gradient2Rot() not available");
 }
 
 }  // namespace kvdgm

@@ -24,7 +24,7 @@ class KvGeographiclibGeoid : public KvGeoid {
     // slopes, kGeoidFailed and its message on standard error.
     double Height(double lat, double lon, int* status, double* gradNorth,
                   double* gradEast) override;
-    // Not offered: throws kvgeoidlib::GeoidError.
+    // Not offered: throws kvdgm::message_error.
     int Gradient2Rot(double lat, double lon, double h, double gradNorth, double gradEast, int flags,
                      double R[9]) override;
 

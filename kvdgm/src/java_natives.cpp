@@ -3,7 +3,7 @@
 // exception leaves a native; misused arrays become Java exceptions.
 #include <jni.h>
 
-#include <algorithm>
+#include <cstdint>
 
 #include "kvdgm/kvdgm_dgm.h"
 #include "kvdgm/kvdgm_geoid.h"
@@ -12,12 +12,12 @@ namespace {
 
 template <class Handle>
 Handle* FromLong(jlong handle) {
-    return reinterpret_cast<Handle*>(static_cast<intptr_t>(handle));
+    return reinterpret_cast<Handle*>(static_cast<std::intptr_t>(handle));
 }
 
 template <class Handle>
 jlong ToLong(Handle* handle) {
-    return static_cast<jlong>(reinterpret_cast<intptr_t>(handle));
+    return static_cast<jlong>(reinterpret_cast<std::intptr_t>(handle));
 }
 
 // The path as the platform's char string (null stays null) for Create;

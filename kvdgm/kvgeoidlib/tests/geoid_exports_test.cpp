@@ -1,6 +1,8 @@
 // The geoid C exports of the height library, linked as callers link it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "geoid_fixtures.h"
 #include "kvdgm/kvdgm_geoid.h"
 

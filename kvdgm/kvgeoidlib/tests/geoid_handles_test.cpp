@@ -8,10 +8,10 @@
 #include <sstream>
 #include <thread>
 
-#include "geoid_error.h"
 #include "geoid_fixtures.h"
 #include "kv_geographiclib_geoid.h"
 #include "kv_tarvo_geoid.h"
+#include "message_error.h"
 
 namespace {
 
@@ -185,7 +185,7 @@ TEST(GeographiclibGeoid, ModelsAndRefusals) {
     try {
         egm2008.Gradient2Rot(50, 30, 0, 0, 0, 0, R);
         ADD_FAILURE() << "rotation offered";
-    } catch (const kvgeoidlib::GeoidError& e) {
+    } catch (const kvdgm::message_error& e) {
         EXPECT_STREQ(e.what(), "KvGeographiclibGeoid::Gradient2Rot() not available");
     }
     // a file of the wrong length
