@@ -39,7 +39,8 @@ void CacheSmallFile(const GeographicLib::Geoid& geoid) {
     try {
         geoid.CacheAll();
     } catch (const std::exception& e) {
-        std::cerr << "WARNING: memory-mapped file-access failed: " << e.what() << '\n';
+        std::cerr << "WARNING: memory-mapped file-access failed"
+                  << (*e.what() ? std::string(": ") + e.what() : std::string()) << '\n';
     }
 }
 
