@@ -43,9 +43,10 @@ std::string read_file(const std::string& path) {
     return bytes;
 }
 
-bool starts_utf16(const uint8_t* data, size_t size) {
-    return size >= 2 &&
-           ((data[0] == 0xFE && data[1] == 0xFF) || (data[0] == 0xFF && data[1] == 0xFE));
+bool starts_wide_text(const uint8_t* data, size_t size) {
+    const bool utf32be = size >= 4 && data[0] == 0 && data[1] == 0 && data[2] == 0xFE && data[3] == 0xFF;
+    return utf32be || (size >= 2 && ((data[0] == 0xFE && data[1] == 0xFF) ||
+                                     (data[0] == 0xFF && data[1] == 0xFE)));
 }
 
 void write_file(const std::string& path, const std::string& bytes) {

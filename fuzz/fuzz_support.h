@@ -36,9 +36,9 @@ void write_file(const std::string& path, const std::string& bytes);
 // beyond the separators found are empty.
 std::vector<std::string> split(const uint8_t* data, size_t size, size_t count);
 
-// Whether the bytes start with a UTF-16 byte-order mark: bytes appended to
-// them in UTF-8 would not read as text.
-bool starts_utf16(const uint8_t* data, size_t size);
+// Whether the bytes start with a UTF-16 or UTF-32 byte-order mark: bytes
+// appended to them in UTF-8 would not read as text.
+bool starts_wide_text(const uint8_t* data, size_t size);
 
 // Stops the run as a finding when `same` is false.
 inline void require(bool same) {

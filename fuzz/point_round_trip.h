@@ -7,6 +7,7 @@
 #include <wx/sstream.h>
 #include <wx/txtstrm.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -64,9 +65,12 @@ wxString read_points(const uint8_t* data, size_t size, Write write, InDomain inD
 template <class Write, class InDomain>
 void read_points_round_trip(const uint8_t* data, size_t size, Write write, InDomain inDomain) {
     read_points(data, size, write, inDomain);
-    if (starts_utf16(data, size)) return;
+    if (starts_wide_text(data, size)) return;
     std::string more(reinterpret_cast<const char*>(data), size);
-    more += "\n\nZZEND 1 2 3\n";
+    // Every backslash of a line joins the next physical line to it: enough
+    // empty lines that the last logical line of the bytes ends before ours.
+    more += "\n" + std::string(std::count(more.begin(), more.end(), '\\') + 1, '\n');
+    more += "ZZEND 1 2 3\n";
     require(read_points(reinterpret_cast<const uint8_t*>(more.data()), more.size(), write,
                         inDomain) == "ZZEND");
 }

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CXRasterDouble raster;
     if (!read_raster(raster, dir.write("in.txt", data, size))) return 0;
     // The reader reads to the end: a bad line after the input must fail it.
-    if (!fuzzing::starts_utf16(data, size)) {
+    if (!fuzzing::starts_wide_text(data, size)) {
         std::string more(reinterpret_cast<const char*>(data), size);
         more += "\n\nbad\n";
         CXRasterDouble longer;
