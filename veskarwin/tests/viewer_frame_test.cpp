@@ -16,17 +16,6 @@
 
 namespace {
 
-std::string Hex(const std::string& bytes) {
-    static const char* digits = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char b : bytes) {
-        if (!out.empty()) out += ' ';
-        out += digits[b >> 4];
-        out += digits[b & 15];
-    }
-    return out;
-}
-
 std::string SettingsPath(const ScopedHome& home) {
     return home.Path() + "/.tarvo/veskar/cfg/pelmor.cfg";
 }

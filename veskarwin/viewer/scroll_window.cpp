@@ -4,6 +4,7 @@
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 
+#include "pixel_math.h"
 #include "trafokern/init_db_koord.h"
 #include "trafokern/kv_exception.h"
 
@@ -200,8 +201,8 @@ void CScrollWindow::SetBitmapExtent(wxBitmap* bitmap, bool owned) {
     m_bitmap = bitmap;
     m_extentX = bitmap->GetWidth();
     m_extentY = bitmap->GetHeight();
-    SetScrollbars(10, 10, static_cast<int>((m_extentX / 10) * m_zoom),
-                  static_cast<int>((m_extentY / 10) * m_zoom));
+    SetScrollbars(10, 10, TruncPixel((m_extentX / 10) * m_zoom),
+                  TruncPixel((m_extentY / 10) * m_zoom));
     PrepareMemoryDC();
     ZoomToExtent();
     m_bitmapOwned = owned;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pixel_math.h"
 #include "scroll_window.h"
 
 namespace {
@@ -18,17 +19,13 @@ wxPoint g_lastViewStart(0, 0);
 
 enum PointKind { kReference, kTransformed, kMarker };
 
-int Trunc(double value) {
-    return static_cast<int>(value);
-}
-
 }  // namespace
 
 wxPoint CScrollWindow::WindowPosition(const SViewCoord& record) const {
     int ppuX = 0, ppuY = 0;
     GetScrollPixelsPerUnit(&ppuX, &ppuY);
-    return wxPoint(Trunc(record.imageX * m_zoom) - m_paintViewStart.x * ppuX,
-                   Trunc(record.imageY * m_zoom) - m_paintViewStart.y * ppuY);
+    return wxPoint(TruncPixel(record.imageX * m_zoom) - m_paintViewStart.x * ppuX,
+                   TruncPixel(record.imageY * m_zoom) - m_paintViewStart.y * ppuY);
 }
 
 void CScrollWindow::OnPaint(wxPaintEvent&) {
@@ -45,12 +42,13 @@ void CScrollWindow::OnPaint(wxPaintEvent&) {
 void CScrollWindow::Render(wxDC& dc, const wxSize& client, const wxPoint& viewStart) {
     m_paintClient = client;
     m_paintViewStart = viewStart;
-    const wxPoint source(Trunc(viewStart.x * 10 / m_zoom), Trunc(viewStart.y * 10 / m_zoom));
+    const wxPoint source(TruncPixel(viewStart.x * 10 / m_zoom),
+                         TruncPixel(viewStart.y * 10 / m_zoom));
     if (m_bitmap && m_bitmap->IsOk() && m_showBitmap) {
         dc.SetUserScale(m_zoom, m_zoom);
         dc.SetLogicalOrigin(0, 0);
         dc.SetDeviceOrigin(0, 0);
-        dc.Blit(0, 0, Trunc(client.x / m_zoom + 10), Trunc(client.y / m_zoom + 10),
+        dc.Blit(0, 0, TruncPixel(client.x / m_zoom + 10), TruncPixel(client.y / m_zoom + 10),
                 m_memoryDC.get(), source.x, source.y, wxCOPY, false);
         m_active = true;
     }
@@ -93,7 +91,7 @@ void CScrollWindow::DrawPointList(wxDC& dc, SViewCoordList& list, int kind) {
                         : kind == kTransformed ? m_showTransformedLabels
                                                : false;
     const int m = m_markerSize;
-    const int c = Trunc(m * std::sqrt(3.0) / 2), h = m / 2;
+    const int c = TruncPixel(m * std::sqrt(3.0) / 2), h = m / 2;
     int maxX = 0, maxY = 0;
     bool first = true;
     for (auto& record : list) {
@@ -111,14 +109,14 @@ void CScrollWindow::DrawPointList(wxDC& dc, SViewCoordList& list, int kind) {
             dc.DrawLine(at.x, at.y - m, at.x, at.y + m);
         }
         if (labels) DrawLabel(dc, record->point->GetName(), at.x, at.y);
-        const int x = Trunc(record->imageX * m_zoom), y = Trunc(record->imageY * m_zoom);
+        const int x = TruncPixel(record->imageX * m_zoom), y = TruncPixel(record->imageY * m_zoom);
         if (first) {
             maxX = x;
             maxY = y;
             first = false;
         }
-        maxX = std::max(maxX, Trunc(2 * m + record->imageX * m_zoom));
-        maxY = std::max(maxY, Trunc(2 * m + record->imageY * m_zoom));
+        maxX = std::max(maxX, TruncPixel(2 * m + record->imageX * m_zoom));
+        maxY = std::max(maxY, TruncPixel(2 * m + record->imageY * m_zoom));
     }
     bool& changed = kind == kReference ? m_referenceChanged : m_transformedChanged;
     const bool widen = kind == kMarker ? (m_referenceChanged || m_transformedChanged) : changed;
@@ -130,11 +128,11 @@ void CScrollWindow::DrawPointList(wxDC& dc, SViewCoordList& list, int kind) {
 
 void CScrollWindow::WidenExtent(int maxX, int maxY) {
     const wxSize virtualSize = GetVirtualSize();
-    m_extentX = std::max(m_extentX, Trunc(maxX / m_zoom));
-    m_extentY = std::max(m_extentY, Trunc(maxY / m_zoom));
+    m_extentX = std::max(m_extentX, TruncPixel(maxX / m_zoom));
+    m_extentY = std::max(m_extentY, TruncPixel(maxY / m_zoom));
     if (m_extentX > virtualSize.x || m_extentY > virtualSize.y)
-        SetScrollbars(10, 10, Trunc(((m_extentX + 50) / 10) * m_zoom),
-                      Trunc(((m_extentY + 50) / 10) * m_zoom), 0, 0, true);
+        SetScrollbars(10, 10, TruncPixel(((m_extentX + 50) / 10) * m_zoom),
+                      TruncPixel(((m_extentY + 50) / 10) * m_zoom), 0, 0, true);
 }
 
 void CScrollWindow::DrawLabel(wxDC& dc, wxString text, int x, int y) {
@@ -165,9 +163,9 @@ void CScrollWindow::DrawResiduals(wxDC& dc, int series) {
         const double a = record->dx[series] * 1000, b = record->dy[series] * 1000;
         const double angle = std::atan2(a, b);
         const double length = std::sqrt(b * b + a * a);
-        const int ex = at.x - Trunc(std::sin(angle) * (-50) / s * length);
-        const int ey = at.y - Trunc(std::cos(angle) * 50 / s * length);
-        const int hy = at.y - Trunc(record->dz[series] * 1000 * (50 / s));
+        const int ex = at.x - TruncPixel(std::sin(angle) * (-50) / s * length);
+        const int ey = at.y - TruncPixel(std::cos(angle) * 50 / s * length);
+        const int hy = at.y - TruncPixel(record->dz[series] * 1000 * (50 / s));
         if (info.showPositions) dc.DrawLine(at.x, at.y, ex, ey);
         if (info.showHeights) dc.DrawLine(at.x, at.y, at.x, hy);
     }
@@ -209,7 +207,7 @@ void CScrollWindow::ComputeScaleBar(double c, int bar) {
         for (double rest = n; rest >= 10; rest = std::trunc(rest / 10)) ++digits;
         const double p = std::pow(10.0, digits - 1);
         const double r = std::trunc(n / p) * p;
-        m_scaleBarLength = Trunc(r * bar / c);
+        m_scaleBarLength = TruncPixel(r * bar / c);
         if (r > 1000) {
             m_scaleBarUnit = "km";
             m_scaleBarText = wxString::Format("%lg %s", r / 1000, m_scaleBarUnit);
@@ -222,7 +220,7 @@ void CScrollWindow::ComputeScaleBar(double c, int bar) {
         for (double scaled = c; scaled < 1; scaled *= 10) ++k;
         const double q = std::pow(10.0, k);
         const double v = std::trunc(q * c) / q;
-        m_scaleBarLength = Trunc(v * bar / c);
+        m_scaleBarLength = TruncPixel(v * bar / c);
         m_scaleBarUnit = "m";
         m_scaleBarText = wxString::Format("%.3lf %s", v, m_scaleBarUnit);
     } else {

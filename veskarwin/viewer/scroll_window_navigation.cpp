@@ -8,16 +8,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "pixel_math.h"
 #include "scroll_window.h"
 
 namespace {
 
 // One for the program: whether a rubber band is on the screen.
 bool g_rubberBandDrawn = false;
-
-int Trunc(double value) {
-    return static_cast<int>(value);
-}
 
 }  // namespace
 
@@ -50,8 +47,8 @@ wxEND_EVENT_TABLE()
     if (client.x <= 0 || client.y <= 0) return;
     m_zoom = std::min(static_cast<double>(client.y) / (m_extentY + 50),
                       static_cast<double>(client.x) / (m_extentX + 50));
-    SetScrollbars(10, 10, Trunc(m_zoom * (m_extentX + 50) / 10),
-                  Trunc(m_zoom * (m_extentY + 50) / 10), 0, 0);
+    SetScrollbars(10, 10, TruncPixel(m_zoom * (m_extentX + 50) / 10),
+                  TruncPixel(m_zoom * (m_extentY + 50) / 10), 0, 0);
     Redraw();
 }
 
@@ -144,21 +141,21 @@ void CScrollWindow::ZoomToRectangle() {
     const double a = static_cast<double>(client.x) / client.y;
     int dx = end.x - start.x, dy = end.y - start.y;
     if (static_cast<double>(dx) / dy > a)
-        dy = Trunc(dx / a);
+        dy = TruncPixel(dx / a);
     else
-        dx = Trunc(dy * a);
+        dx = TruncPixel(dy * a);
     int ex = m_extentX, ey = m_extentY;
     if (ey != 0 && static_cast<double>(ex) / ey > a)
-        ey = Trunc(ex / a);
+        ey = TruncPixel(ex / a);
     else
-        ex = Trunc(ey * a);
+        ex = TruncPixel(ey * a);
     const double old = m_zoom;
     m_zoom = m_zoom * std::min(std::fabs(static_cast<double>(client.y) / dy),
                                std::fabs(static_cast<double>(client.x) / dx));
     const wxPoint view = GetViewStart();
     const double px = start.x + 10.0 * view.x, py = start.y + 10.0 * view.y;
-    SetScrollbars(10, 10, Trunc(ex * m_zoom / 10), Trunc(ey * m_zoom / 10),
-                  Trunc(px * m_zoom / old / 10), Trunc(py * m_zoom / old / 10));
+    SetScrollbars(10, 10, TruncPixel(ex * m_zoom / 10), TruncPixel(ey * m_zoom / 10),
+                  TruncPixel(px * m_zoom / old / 10), TruncPixel(py * m_zoom / old / 10));
     Redraw();
     m_dragCorner = wxPoint(-1, -1);
     AfterZoom();
@@ -178,7 +175,7 @@ int CScrollWindow::ChoosePoint(int n, wxString* names) {
 void CScrollWindow::ShowPointInformation(SViewCoordList* list, wxRect rect, wxString kind) {
     std::vector<SViewCoord*> hits;
     for (auto& record : *list)
-        if (rect.Contains(Trunc(record->screenX), Trunc(record->screenY)))
+        if (rect.Contains(TruncPixel(record->screenX), TruncPixel(record->screenY)))
             hits.push_back(record.get());
     if (hits.empty()) return;
     m_dragging = false;
