@@ -10,6 +10,7 @@
 #include "gui_harness.h"
 #include "insert_point.h"
 #include "pelmor_frame.h"
+#include "trafokern/kv_exception.h"
 #include "viewer_ids.h"
 #include "viewer_layouts.h"
 #include "viewer_test_support.h"
@@ -96,7 +97,13 @@ TEST(ViewerSettings, OlderVersionIsReadAndOtherVersionsGiveTheDefaults) {
     // A 1.1 file cut short is an error, not zeros.
     auto version11 = EncodeExtended80(1.1);
     WriteBytes(SettingsPath(home), std::string(version11.begin(), version11.end()) + "\x01");
-    EXPECT_THROW(settings.Load(&record), CXKvException*);
+    try {
+        settings.Load(&record);
+        ADD_FAILURE() << "a short file loaded";
+    } catch (CXKvException* e) {
+        EXPECT_EQ(e->GetCode(), 1);
+        delete e;
+    }
 }
 
 TEST(ViewerFrame, ModeSwitchesFileEntriesAgainstCrosshairTools) {
