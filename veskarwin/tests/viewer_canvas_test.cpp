@@ -126,12 +126,13 @@ TEST(ViewerCanvas, InsideViewComparesUnzoomedImageCoordinatesWithTheVirtualSize)
     CanvasFixture f;
     f.SetLinear(1.0);
     f.canvas->SetVirtualSize(500, 400);
-    const wxSize size = f.canvas->GetVirtualSize();
+    const wxSize virtualSize = f.canvas->GetVirtualSize();
+    const double w = virtualSize.x, h = virtualSize.y;
     const struct {
         double x, y;
         bool inside;
-    } cases[] = {{0, 0, true},      {size.x, size.y, true}, {size.x + 0.5, 10, false},
-                 {10, -0.1, false}, {-1, 10, false},        {10, size.y + 1.0, false}};
+    } cases[] = {{0, 0, true},      {w, h, true},    {w + 0.5, 10, false},
+                 {10, -0.1, false}, {-1, 10, false}, {10, h + 1.0, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << " " << c.y);
         CXKvPoint point("p", c.x, c.y, 0, 0, 0, 0, 0, 0, 0);

@@ -225,6 +225,19 @@ TEST(ViewerFrame, EmbeddedCloseHidesEmptiesAndSaves) {
     EXPECT_EQ(ReadBytes(SettingsPath(v.home)).size(), 46u);
 }
 
+TEST(ViewerFrame, StandaloneCloseDestroysTheWindow) {
+    ScopedHome home;
+    auto* frame = new CPelmorFrame(nullptr, "PELMOR", 0);
+    frame->SetMenuBar(CreateViewerMenuBar());
+    frame->CreateToolBar();
+    frame->InitView();
+    frame->Show();
+    EXPECT_TRUE(frame->Close(false));
+    EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame));
+    EXPECT_EQ(ReadBytes(SettingsPath(home)).size(), 46u);
+    wxTheApp->ProcessIdle();  // the deferred deletion
+}
+
 TEST(ViewerFrame, PictureParametersAndCaseSensitivePictureTypes) {
     Viewer v;
     wxImage image(40, 30);
