@@ -96,12 +96,13 @@ TEST(ViewerCanvas, ResidualSeriesGiveLaterEntriesZerosForEarlierGaps) {
     f.canvas->AddReferencePoint(NewPoint("A", 1000, 2000, 100));
     f.canvas->AddReferencePoint(NewPoint("B", 3000, 4000, 200));
     f.canvas->AddReferencePoint(NewPoint("C", 5000, 6000, 300));
-    XKvPointList vor, nach;
-    vor.DeleteContents(true);
-    nach.DeleteContents(true);
-    vor.Append(NewPoint("A", 1000.01, 2000.02, 100.03));
-    vor.Append(NewPoint("X", 0, 0, 0));  // no reference point: ignored
-    nach.Append(NewPoint("B", 2999.99, 4000, 200.5));
+    OwnedPoints vor{
+        NewPoint("A", 1000.01, 2000.02, 100.03),
+        NewPoint("X", 0, 0, 0),  // no reference point: ignored
+    };
+    OwnedPoints nach{
+        NewPoint("B", 2999.99, 4000, 200.5),
+    };
     f.canvas->AddResidualSeries(&vor, *wxRED, "vor");
     f.canvas->AddResidualSeries(&nach, *wxGREEN, "nach");
     const auto& refs = f.canvas->GetReferenceCoords();

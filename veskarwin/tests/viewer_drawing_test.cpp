@@ -65,10 +65,10 @@ TEST(ViewerDrawing, ResidualVectorsAndHeightBarsFollowTheScale) {
     f.SetLinear(1);
     f.canvas->AddReferencePoint(NewPoint("A", 100, 150, 50));
     f.canvas->AddReferencePoint(NewPoint("B", 300, 150, 50));
-    XKvPointList series;
-    series.DeleteContents(true);
-    series.Append(NewPoint("A", 100.010, 150, 50));  // 10 mm east
-    series.Append(NewPoint("B", 300, 150, 50.010));  // 10 mm up
+    OwnedPoints series{
+        NewPoint("A", 100.010, 150, 50),  // 10 mm east
+        NewPoint("B", 300, 150, 50.010),  // 10 mm up
+    };
     f.canvas->AddResidualSeries(&series, *wxRED, "vor");
     f.canvas->ShowResidualPositions(true, 0);
     f.canvas->ShowResidualHeights(true, 0);
@@ -127,15 +127,16 @@ TEST(ViewerDrawing, SampleViewForAReviewer) {
     f.canvas->AddReferencePoint(NewPoint("R1", 100, 100, 10));
     f.canvas->AddReferencePoint(NewPoint("R2", 400, 150, 20));
     f.canvas->AddReferencePoint(NewPoint("R3", 250, 350, 30));
-    XKvPointList vor, nach;
-    vor.DeleteContents(true);
-    nach.DeleteContents(true);
-    vor.Append(NewPoint("R1", 100.012, 100.008, 10.005));
-    vor.Append(NewPoint("R2", 399.990, 150.010, 19.992));
-    vor.Append(NewPoint("R3", 250.004, 349.988, 30.010));
-    nach.Append(NewPoint("R1", 100.003, 100.002, 10.001));
-    nach.Append(NewPoint("R2", 399.997, 150.002, 19.998));
-    nach.Append(NewPoint("R3", 250.001, 349.996, 30.003));
+    OwnedPoints vor{
+        NewPoint("R1", 100.012, 100.008, 10.005),
+        NewPoint("R2", 399.990, 150.010, 19.992),
+        NewPoint("R3", 250.004, 349.988, 30.010),
+    };
+    OwnedPoints nach{
+        NewPoint("R1", 100.003, 100.002, 10.001),
+        NewPoint("R2", 399.997, 150.002, 19.998),
+        NewPoint("R3", 250.001, 349.996, 30.003),
+    };
     f.canvas->AddResidualSeries(&vor, *wxRED, "vor");
     f.canvas->AddResidualSeries(&nach, wxColour(0, 160, 0), "nach");
     for (int i = 0; i < 2; ++i) {

@@ -72,11 +72,12 @@ TEST(ViewerNavigation, OverlappingPointsAskWhichOne) {
 
 TEST(ViewerNavigation, InformationBoxListsTheResidualsOfEverySeries) {
     Picking f;
-    XKvPointList vor, nach;
-    vor.DeleteContents(true);
-    nach.DeleteContents(true);
-    vor.Append(NewPoint("A", 100.012, 99.995, 10.003));
-    nach.Append(NewPoint("A", 100.001, 100.002, 9.999));
+    OwnedPoints vor{
+        NewPoint("A", 100.012, 99.995, 10.003),
+    };
+    OwnedPoints nach{
+        NewPoint("A", 100.001, 100.002, 9.999),
+    };
     f.canvas->AddResidualSeries(&vor, *wxRED, "vor");
     f.canvas->AddResidualSeries(&nach, *wxGREEN, "nach");
     // A transformed point on the same spot is reported after the reference.

@@ -10,10 +10,12 @@
 #include <wx/testing.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "scroll_window.h"
 #include "trafokern/kv_point.h"
+#include "trafokern/kv_point_list.h"
 
 // Georeference values that map (x, y) metres to (k x, k y) image pixels.
 inline std::array<double, 10> LinearGeoreference(double k) {
@@ -26,6 +28,14 @@ inline std::array<double, 10> LinearGeoreference(double k) {
 inline CXKvPoint* NewPoint(const wxString& name, double x, double y, double z) {
     return new CXKvPoint(name, x, y, z, 0.001, 0.001, 0.001, 0, 0, 0);
 }
+
+// A point list that owns its points, as residual series are handed over.
+struct OwnedPoints : XKvPointList {
+    OwnedPoints(std::initializer_list<CXKvPoint*> points) {
+        DeleteContents(true);
+        for (CXKvPoint* point : points) Append(point);
+    }
+};
 
 // A canvas in a shown frame; the frame is destroyed with the fixture.
 struct CanvasFixture {
