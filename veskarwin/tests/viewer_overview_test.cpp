@@ -93,7 +93,9 @@ TEST(ViewerOverview, ConfigurationLines) {
         EXPECT_EQ(config.georeference.HasValues(), c.block);
         EXPECT_EQ(config.picture, c.picture);
         EXPECT_EQ(LogContains("defekte Konfigurationsdatei in Config-File-Version"), c.logged);
-        if (c.block) EXPECT_EQ(config.georeference.Values()[9], 10.0);
+        if (c.block) {
+            EXPECT_EQ(config.georeference.Values()[9], 10.0);
+        }
     }
 }
 
