@@ -5,9 +5,9 @@
 #include <cmath>
 #include <memory>
 
+#include "locale_scope.h"
 #include "stoch_part_test_support.h"
 #include "trafokern/stoch_part_comp.h"
-#include "locale_scope.h"
 #include "wx_log_capture.h"
 
 using namespace stoch_test;
@@ -124,6 +124,19 @@ TEST_F(StochPartFiles, StationFileNumbersWhateverTheLocale) {
     part.WriteRefStatIds(out);
     EXPECT_NE(ReadFile(Path("out.txt")).find("102.25000        202.50000          5.12500\n"),
               std::string::npos);
+}
+
+TEST_F(StochPartFiles, StationFileEndsAtAnUnreadableLine) {
+    CXTrStochPart part;
+    SStochasticPartV2 record = Record({{1, 0, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0, 0}});
+    part.SetSStochPart(&record);
+    using namespace std::string_literals;
+    wxFileName ids = Write("ids.txt", "1 ONE 1 2 3\n2 T\0WO 4 5 6\n2 TWO 7 8 9\n"s);
+    WxLogCapture log;
+    part.ReadRefStatIds(ids);
+    EXPECT_EQ(Coordinate(part, "ONE")->x, 1);
+    EXPECT_EQ(Coordinate(part, "TWO"), nullptr) << "reading ends at the unreadable line";
+    EXPECT_TRUE(Logged(log, "error while reading ref stations id file " + Path("ids.txt")));
 }
 
 TEST_F(StochPartFiles, MoreStationsThanPointsStayWithinPoints) {
