@@ -5,9 +5,9 @@
 #include <cmath>
 #include <memory>
 
-#include "locale_scope.h"
 #include "stoch_part_test_support.h"
 #include "trafokern/stoch_part_comp.h"
+#include "locale_scope.h"
 #include "wx_log_capture.h"
 
 using namespace stoch_test;
