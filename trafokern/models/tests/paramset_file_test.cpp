@@ -23,13 +23,8 @@ using stoch_test::Bytes;
 using stoch_test::Catch;
 using stoch_test::FileName;
 using stoch_test::ReadFile;
+using stoch_test::U32;
 using stoch_test::WriteFile;
-
-std::uint32_t U32(const std::string& bytes, std::size_t at) {
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return v;
-}
 
 // A set ready to read a file: rows grid, compact part with the settings of
 // the written one, and the same reference system.
