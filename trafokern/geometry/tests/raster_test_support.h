@@ -40,6 +40,13 @@ inline void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// The little-endian unsigned 32-bit number at offset `at` of a file's bytes.
+inline std::uint32_t U32(const std::string& bytes, std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+}
+
 // A file assembled byte by byte: numbers little-endian, shifted out by hand.
 class Bytes {
   public:

@@ -12,7 +12,7 @@ using trafokern::Utf8;
 
 namespace {
 
-void PrintComponent(const char* heading, const SStatVal& s) {
+void PrintComponent(const char* heading, const SStochStatVal& s) {
     PrintOut(CFormat("%s:\n%10s %4s %10s %10s %10s\n", heading, "Sum", "n", "SumVV", "StdDev",
                      "RMSParam"));
     PrintOut(CFormat("%10.6lf %4d %10.6lf %10.6lf %10.6lf\n", s.sum, static_cast<int>(s.n), s.SumVV,
@@ -24,10 +24,10 @@ void PrintComponent(const char* heading, const SStatVal& s) {
 void CXTrStochPart::ComputeStdDevs() {
     m_stats = SStatVal3D{};
     if (m_residualsById.empty()) return;
-    SStatVal* const blocks[3] = {&m_stats.x, &m_stats.y, &m_stats.z};
+    SStochStatVal* const blocks[3] = {&m_stats.x, &m_stats.y, &m_stats.z};
     const double SPoint3D::*const fields[3] = {&SPoint3D::x, &SPoint3D::y, &SPoint3D::z};
     for (int c = 0; c < 3; ++c) {
-        SStatVal& s = *blocks[c];
+        SStochStatVal& s = *blocks[c];
         s.n = static_cast<std::uint32_t>(m_residualsById.size());
         s.nMinus1 = s.n - 1;
         s.min = DBL_MAX;

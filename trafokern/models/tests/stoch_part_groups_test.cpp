@@ -46,12 +46,6 @@ std::vector<std::array<double, 3>> Join(std::vector<std::array<double, 3>> a,
     return a;
 }
 
-std::uint32_t U32(const std::string& bytes, std::size_t at) {
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return v;
-}
-
 TEST_F(StochPartGroups, GroupsAreSortedMergedAndCounted) {
     // Widths (3, 3, 2), (3, 3, 2), (2, 2, 2); (4, 1, 1) and (1, 4, 1).
     const auto x4 = std::array<double, 3>{0.008, 0.001, 0.001};

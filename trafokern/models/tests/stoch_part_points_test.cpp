@@ -126,6 +126,19 @@ TEST_F(StochPartFiles, StationFileNumbersWhateverTheLocale) {
               std::string::npos);
 }
 
+TEST_F(StochPartFiles, StationFileEndsAtAnUnreadableLine) {
+    CXTrStochPart part;
+    SStochasticPartV2 record = Record({{1, 0, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0, 0}});
+    part.SetSStochPart(&record);
+    using namespace std::string_literals;
+    wxFileName ids = Write("ids.txt", "1 ONE 1 2 3\n2 T\0WO 4 5 6\n2 TWO 7 8 9\n"s);
+    WxLogCapture log;
+    part.ReadRefStatIds(ids);
+    EXPECT_EQ(Coordinate(part, "ONE")->x, 1);
+    EXPECT_EQ(Coordinate(part, "TWO"), nullptr) << "reading ends at the unreadable line";
+    EXPECT_TRUE(Logged(log, "error while reading ref stations id file " + Path("ids.txt")));
+}
+
 TEST_F(StochPartFiles, MoreStationsThanPointsStayWithinPoints) {
     CXTrStochPartComp part;
     SStochasticPartV2 record = Record({{0, 100, 100, 0, 0.01, 0, 0}, {1, 200, 100, 0, 0.03, 0, 0}});

@@ -17,6 +17,7 @@ using raster_test::Bytes;
 using raster_test::Catch;
 using raster_test::ReadFile;
 using raster_test::TempDirTest;
+using raster_test::U32;
 using raster_test::WriteFile;
 
 struct RefPoint {

@@ -59,7 +59,7 @@ struct SPoint3DULong {
 using SPoint3DULongList = std::vector<SPoint3DULong*>;
 
 // Statistics of one residual component (metres).
-struct SStatVal {
+struct SStochStatVal {
     std::uint32_t n = 0;
     double min = 0;
     double max = 0;
@@ -72,9 +72,9 @@ struct SStatVal {
 };
 
 struct SStatVal3D {
-    SStatVal x;
-    SStatVal y;
-    SStatVal z;
+    SStochStatVal x;
+    SStochStatVal y;
+    SStochStatVal z;
 };
 
 class TRAFOKERN_API CXTrStochPart {
