@@ -2,6 +2,7 @@
 // line must not grow with the file: 100 000 lines take ten times as long as
 // 10 000. The counter "lines" gives physical lines per second.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 #include <wx/buffer.h>
 #include <wx/mstream.h>
 #include <wx/wfstream.h>
@@ -9,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "allocation_counter.h"
 #include "trafokern/kv_point.h"
@@ -77,17 +77,17 @@ void ReadAllPoints(benchmark::State& state, wxInputStream& in) {
     while (reader.Read(p, nullptr, false, false, nullptr) == 0)
         if (++points == 1000) before = bench::allocations();
     if (points != kPlaneLines) state.SkipWithError("not every point was read");
-    state.counters["allocs/line"] = static_cast<double>(bench::allocations() - before) /
-                                    (points - 1000);
+    state.counters["allocs/line"] =
+        static_cast<double>(bench::allocations() - before) / (points - 1000);
     benchmark::DoNotOptimize(p.GetX());
 }
 
 void SetLineRate(benchmark::State& state) {
     state.counters["lines"] =
         benchmark::Counter(kPlaneLines, benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["us/line"] = benchmark::Counter(
-        1e-6 * kPlaneLines, benchmark::Counter::kIsIterationInvariantRate |
-                                benchmark::Counter::kInvert);
+    state.counters["us/line"] =
+        benchmark::Counter(1e-6 * kPlaneLines, benchmark::Counter::kIsIterationInvariantRate |
+                                                   benchmark::Counter::kInvert);
 }
 
 void BM_LineReaderFromMemory(benchmark::State& state) {
