@@ -15,8 +15,7 @@ enum Direction { kToDatum = 0, kToEarthFixed = 1 };
 
 int convert_by_system(const DB_koord* in, LUSK_SYS_DTM* sys, Direction direction, DB_koord* out,
                       double* jac) {
-    if (datum_type(sys->dtm) != 1)
-        return apply_tr(in, sys->dtm_tr, direction == kToEarthFixed, out, jac);
+    if (datum_type(sys->dtm) != 1) return apply_tr(in, sys->dtm_tr, direction == kToEarthFixed, out, jac);
     DB_koord moved{};
     double j[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     int rc = run_change_datum_module(sys->dtm, in, sys, &moved, direction, j);
