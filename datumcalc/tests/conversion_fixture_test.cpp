@@ -229,7 +229,7 @@ TEST(ConversionFixture, EveryValueAndSigmaAsBefore) {
             }
         }
     }
-    std::printf("worst relative deviation from the stored values: %.3g\n", worst);
+    std::printf("worst deviation from the stored values: %.3g of the tolerance\n", worst);
 }
 
 }  // namespace
