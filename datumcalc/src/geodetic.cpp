@@ -8,24 +8,6 @@
 
 using namespace datumcalc;
 
-namespace {
-
-// The sine and cosine of atan2(y, x), by one square root instead of three
-// functions of the angle; where the root under- or overflows, by the angle.
-void direction(double y, double x, double& s, double& c) {
-    const double r = std::sqrt(y * y + x * x);
-    if (r > 0.0 && std::isfinite(r)) {
-        s = y / r;
-        c = x / r;
-        return;
-    }
-    const double angle = std::atan2(y, x);
-    s = std::sin(angle);
-    c = std::cos(angle);
-}
-
-}  // namespace
-
 extern "C" {
 
 int tr_BLh2XYZ(const DB_koord* in, LUSK_SYS_DTM* sys, DB_koord* out, double* jac) {
@@ -48,32 +30,23 @@ int tr_XYZ2BLh(const DB_koord* in, LUSK_SYS_DTM* sys, DB_koord* out, double* jac
     const double e2 = g[3];
     const double p = std::sqrt(X * X + Y * Y);
     double B = 0.0, L = 0.0, h = -g[0];
-    double sb = 0.0, cb = 1.0, sl = 0.0, cl = 1.0;
     if (!(std::fabs(p) < 1e-5 && std::fabs(Z) < 1e-5)) {
         h = 0.0;
-        double k = 1.0 - e2;  // B = atan2(Z, k p)
-        direction(Z, k * p, sb, cb);
+        B = std::atan2(Z, (1.0 - e2) * p);
         constexpr int kMaxPasses = 21;
         for (int pass = 1; pass <= kMaxPasses; ++pass) {
-            const double sb_prev = sb, cb_prev = cb, h_prev = h;
+            const double B_prev = B, h_prev = h;
+            const double sb = std::sin(B_prev), cb = std::cos(B_prev);
             const double N = g[0] / std::sqrt(1.0 - e2 * sb * sb);  // ell_N
             // Divide by the larger of cos B and sin B to stay well conditioned.
             h = p > std::fabs(Z) ? p / cb - N : Z / sb - N * (1.0 - e2);
-            k = 1.0 - N * e2 / (N + h);
-            direction(Z, k * p, sb, cb);
-            // sin(B - B_prev): the change of B without forming either angle.
-            if (std::fabs(sb * cb_prev - cb * sb_prev) <= 1e-14 && std::fabs(h - h_prev) <= 1e-7)
-                break;
+            B = std::atan2(Z, (1.0 - N * e2 / (N + h)) * p);
+            if (std::fabs(B - B_prev) <= 1e-14 && std::fabs(h - h_prev) <= 1e-7) break;
         }
-        B = std::atan2(Z, k * p);
-        if (p > 0.0) {
-            L = std::atan2(Y, X);
-            sl = Y / p;
-            cl = X / p;
-        }
+        L = p > 0.0 ? std::atan2(Y, X) : 0.0;
     }
     double axes[9], j[9];
-    neu_axes(sb, cb, sl, cl, axes);
+    neu_axes(std::sin(B), std::cos(B), std::sin(L), std::cos(L), axes);
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) j[3 * c + r] = axes[3 * r + c];
     finish_conversion(*in, B, L, h, j, out, jac);

@@ -224,8 +224,9 @@ TEST(ConversionFixture, EveryValueAndSigmaAsBefore) {
                 const double a = results[i].values[k], b = stored[i].values[k];
                 EXPECT_TRUE(agrees(a, b, absolute_tolerance(name, k)))
                     << name << " point " << i << " field " << k << ": " << a << " was " << b;
-                if (b != 0 && std::isfinite(a))
-                    worst = std::max(worst, std::fabs(a - b) / std::fabs(b));
+                const double allowed =
+                    std::max(absolute_tolerance(name, k), 1e-12 * std::fabs(b));
+                if (std::isfinite(a)) worst = std::max(worst, std::fabs(a - b) / allowed);
             }
         }
     }
