@@ -2,7 +2,6 @@
 // line must not grow with the file: 100 000 lines take ten times as long as
 // 10 000. The counter "lines" gives physical lines per second.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 #include <wx/buffer.h>
 #include <wx/mstream.h>
 #include <wx/wfstream.h>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "allocation_counter.h"
+#include "temp_file.h"
 #include "trafokern/kv_point.h"
 #include "trafokern/point_line_reader.h"
 
@@ -102,23 +102,21 @@ BENCHMARK(BM_LineReaderFromMemory)->Unit(benchmark::kMillisecond);
 
 // A real file through the streams the programs open: the stream cost shows.
 void BM_LineReaderFromFile(benchmark::State& state) {
-    char dir[] = "/tmp/point_reader_benchXXXXXX";
-    if (!mkdtemp(dir)) {
-        state.SkipWithError("no temporary directory");
+    const bench::TempFile file("points.txt");
+    const std::string& path = file.Path();
+    FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "wb");
+    if (!f) {
+        state.SkipWithError("no temporary file");
         return;
     }
-    const std::string path = std::string(dir) + "/points.txt";
-    FILE* f = std::fopen(path.c_str(), "wb");
     std::fwrite(PlaneFile().data(), 1, PlaneFile().size(), f);
     std::fclose(f);
     for (auto _ : state) {
-        wxFFileInputStream file(path);
-        wxBufferedInputStream in(file);
+        wxFFileInputStream stream(path);
+        wxBufferedInputStream in(stream);
         ReadAllPoints(state, in);
     }
     SetLineRate(state);
-    std::remove(path.c_str());
-    rmdir(dir);
 }
 BENCHMARK(BM_LineReaderFromFile)->Unit(benchmark::kMillisecond);
 

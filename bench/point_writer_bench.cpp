@@ -2,7 +2,6 @@
 // and into a real file; the counter "allocs/line" counts heap allocations per
 // line after the first thousand.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 #include <wx/mstream.h>
 #include <wx/wfstream.h>
 
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "allocation_counter.h"
+#include "temp_file.h"
 #include "trafokern/kv_point.h"
 #include "trafokern/point_line_writer.h"
 
@@ -48,19 +48,16 @@ void BM_WriteGaussKruegerToMemory(benchmark::State& state) {
 BENCHMARK(BM_WriteGaussKruegerToMemory)->Unit(benchmark::kMillisecond);
 
 void BM_WriteGaussKruegerToFile(benchmark::State& state) {
-    char dir[] = "/tmp/point_writer_benchXXXXXX";
-    if (!mkdtemp(dir)) {
+    const bench::TempFile file("points.txt");
+    if (file.Path().empty()) {
         state.SkipWithError("no temporary directory");
         return;
     }
-    const std::string path = std::string(dir) + "/points.txt";
     for (auto _ : state) {
-        wxFFileOutputStream out(path);
+        wxFFileOutputStream out(file.Path());
         WriteAll(state, out);
     }
     SetLineRate(state);
-    std::remove(path.c_str());
-    rmdir(dir);
 }
 BENCHMARK(BM_WriteGaussKruegerToFile)->Unit(benchmark::kMillisecond);
 

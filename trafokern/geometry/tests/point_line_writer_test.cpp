@@ -103,6 +103,17 @@ TEST(PointLineWriter, NumbersAsPrintfWritesThem) {
         }
 }
 
+// write(p, stochastic, noHeight) for every point: the forms that take the
+// flags from the point first (-1), then every pair of flags.
+template <class Write>
+void EveryLayout(const std::vector<CXKvPoint>& points, Write write) {
+    for (const CXKvPoint& p : points) {
+        write(p, -1, -1);
+        for (int stochastic : {0, 1})
+            for (int noHeight : {0, 1}) write(p, stochastic, noHeight);
+    }
+}
+
 // Every layout, names with umlauts and long names, through small blocks.
 TEST(PointLineWriter, BytesOfTheTextStreamWriters) {
     std::vector<CXKvPoint> points;
@@ -122,15 +133,11 @@ TEST(PointLineWriter, BytesOfTheTextStreamWriters) {
     points.push_back(longName);
 
     const std::string expected = WrittenText([&](wxTextOutputStream& out) {
-        for (const CXKvPoint& p : points) {
-            p.PunktOutSol(out);
-            p.PunktOutLLh(out);
-            for (bool stochastic : {false, true})
-                for (bool noHeight : {false, true}) {
-                    p.PunktOutSol(out, stochastic, noHeight);
-                    p.PunktOutLLh(out, stochastic, noHeight);
-                }
-        }
+        EveryLayout(points, [&](const CXKvPoint& p, int stochastic, int noHeight) {
+            if (stochastic < 0) return p.PunktOutSol(out), p.PunktOutLLh(out);
+            p.PunktOutSol(out, stochastic, noHeight);
+            p.PunktOutLLh(out, stochastic, noHeight);
+        });
     });
     // Names are aligned in characters, not in bytes.
     EXPECT_NE(expected.find("\n   Stra\xC3\x9F"
@@ -141,15 +148,12 @@ TEST(PointLineWriter, BytesOfTheTextStreamWriters) {
     for (size_t block : {size_t{1}, size_t{16}, PointLineWriter::kDefaultBlockSize})
         EXPECT_EQ(BlockWritten(
                       [&](PointLineWriter& w) {
-                          for (const CXKvPoint& p : points) {
-                              w.WriteSol(p);
-                              w.WriteLLh(p);
-                              for (bool stochastic : {false, true})
-                                  for (bool noHeight : {false, true}) {
-                                      w.WriteSol(p, stochastic, noHeight);
-                                      w.WriteLLh(p, stochastic, noHeight);
-                                  }
-                          }
+                          EveryLayout(points,
+                                      [&](const CXKvPoint& p, int stochastic, int noHeight) {
+                                          if (stochastic < 0) return w.WriteSol(p), w.WriteLLh(p);
+                                          w.WriteSol(p, stochastic, noHeight);
+                                          w.WriteLLh(p, stochastic, noHeight);
+                                      });
                       },
                       block),
                   expected)
