@@ -74,39 +74,32 @@ const DB_koord kCartesian[] = {
     sigmas(4100000.0, -700000.0, 4800000.0),
 };
 
-// Ten points in the German plane systems, easting with the strip number.
-const DB_koord kGaussKrueger[] = {
-    sigmas(5812345.6789, 3456789.0123, 45.6),
-    sigmas(5300000, 2500000, 0),
-    sigmas(6100000, 4600000, 100),
-    sigmas(5500000, 5400000, -1000),
-    sigmas(5000000, 3200000, 1e7),
-    sigmas(5900000, 4380000, 20),
-    sigmas(6050000, 5620000, 5),
-    sigmas(5650000, 3500000, 0),
-    sigmas(5400000, 2650000, 300),
-    sigmas(6000000, 4499999.9999, 1),
+// Ten points in the German plane systems: northing and height, then the
+// eastings with the strip or zone number of each system.
+const double kNorthingHeight[][2] = {
+    {5812345.6789, 45.6}, {5300000, 0}, {6100000, 100}, {5500000, -1000}, {5000000, 1e7},
+    {5900000, 20},        {6050000, 5}, {5650000, 0},   {5400000, 300},   {6000000, 1},
 };
-const DB_koord kUtm[] = {
-    sigmas(5812345.6789, 32456789.0123, 45.6),
-    sigmas(5300000, 32500000, 0),
-    sigmas(6100000, 33400000, 100),
-    sigmas(5500000, 31700000, -1000),
-    sigmas(5000000, 32300000, 1e7),
-    sigmas(5900000, 33290000, 20),
-    sigmas(6050000, 32720000, 5),
-    sigmas(5650000, 32166000, 0),
-    sigmas(5400000, 33834000, 300),
-    sigmas(6000000, 32499999.9999, 1),
-};
+const double kGaussKruegerEasting[] = {3456789.0123, 2500000, 4600000, 5400000, 3200000,
+                                       4380000,      5620000, 3500000, 2650000, 4499999.9999};
+const double kUtmEasting[] = {32456789.0123, 32500000, 33400000, 31700000, 32300000,
+                              33290000,      32720000, 32166000, 33834000, 32499999.9999};
+
+std::vector<DB_koord> plane(const double (&eastings)[10]) {
+    std::vector<DB_koord> points;
+    for (int i = 0; i < 10; ++i)
+        points.push_back(sigmas(kNorthingHeight[i][0], eastings[i], kNorthingHeight[i][1]));
+    return points;
+}
+
 const DB_koord kGermany[] = {
     geo(52.5, 13.4, 45.6), geo(47.3, 5.9, -1000),   geo(54.9, 15.1, 1e7), geo(50.0, 9.0, 0),
     geo(51.0, 10.5, 300),  geo(53.6, 7.5, 20),      geo(48.1, 11.6, 520), geo(50.9, 6.0, 60),
     geo(54.5, 12.0, 5),    geo(49.5, 8.4999999, 1),
 };
 
-template <size_t N>
-std::vector<Result> run(Conversion f, LUSK_SYS_DTM sys, const DB_koord (&points)[N]) {
+template <class Points>
+std::vector<Result> run(Conversion f, LUSK_SYS_DTM sys, const Points& points) {
     std::vector<Result> results;
     for (const DB_koord& p : points) {
         DB_koord out{};
@@ -147,9 +140,10 @@ std::map<std::string, std::vector<Result>> current() {
         {"ECF2XYZ_exact", run(tr_ECF2XYZ, bessel_with_datum(1, "XYZ"), kCartesian)},
         {"XYZ2ECF_exact", run(tr_XYZ2ECF, bessel_with_datum(1, "ZYX"), kCartesian)},
         {"GK_forward", run(tr_BLh2HRh, projected(testing_systems::kBessel, 1), kGermany)},
-        {"GK_inverse", run(tr_HRh2BLh, projected(testing_systems::kBessel, 1), kGaussKrueger)},
+        {"GK_inverse",
+         run(tr_HRh2BLh, projected(testing_systems::kBessel, 1), plane(kGaussKruegerEasting))},
         {"UTM_forward", run(tr_BLh2HRh, projected(testing_systems::kGrs80, 2), kGermany)},
-        {"UTM_inverse", run(tr_HRh2BLh, projected(testing_systems::kGrs80, 2), kUtm)},
+        {"UTM_inverse", run(tr_HRh2BLh, projected(testing_systems::kGrs80, 2), plane(kUtmEasting))},
         {"chain", chain()},
     };
 }
@@ -224,8 +218,7 @@ TEST(ConversionFixture, EveryValueAndSigmaAsBefore) {
                 const double a = results[i].values[k], b = stored[i].values[k];
                 EXPECT_TRUE(agrees(a, b, absolute_tolerance(name, k)))
                     << name << " point " << i << " field " << k << ": " << a << " was " << b;
-                const double allowed =
-                    std::max(absolute_tolerance(name, k), 1e-12 * std::fabs(b));
+                const double allowed = std::max(absolute_tolerance(name, k), 1e-12 * std::fabs(b));
                 if (std::isfinite(a)) worst = std::max(worst, std::fabs(a - b) / allowed);
             }
         }
