@@ -28,8 +28,9 @@ class TRAFOKERN_API PointLineReader {
     static constexpr size_t kDefaultBlockSize = 64 * 1024;
 
     // Detects the encoding of in as ReadPoint does (a byte-order mark, else
-    // UTF-8 with Latin-1 lines). blockSize (bytes, at least 1) is how much is
-    // read from in at a time.
+    // UTF-8 with Latin-1 lines), once: on a stream that cannot seek, where
+    // ReadPoint looks for a mark again at every call, a UTF-16 stream stays
+    // UTF-16. blockSize (bytes, at least 1) is how much is read at a time.
     explicit PointLineReader(wxInputStream& in, size_t blockSize = kDefaultBlockSize);
     // Hands the bytes read ahead back to the stream, so that it stands behind
     // the last line end read, as after ReadPoint.
