@@ -9,6 +9,9 @@ libboost-system-dev libboost-filesystem-dev libboost-iostreams-dev libxxhash-dev
 openjdk-17-jdk-headless xvfb xauth python3 tzdata gzip openssl python3-pycryptodome coreutils
 libcrypto++-utils xxd locales proj-bin clang geographiclib-tools xxhash"
 
+# PROJ: the datum benchmark's comparator only.
+packages="$packages libproj-dev"
+
 missing=""
 for p in $packages; do
     status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)

@@ -2,13 +2,24 @@
 
 #include <cmath>
 
-#include "array_routines.h"
-
 namespace datumcalc {
 
 namespace {
+
 constexpr double kTiny = 1e-20;
+
+// Entry (r, c) of a column-major 3 x 3 product a b, summed in the order of
+// the generic matrix routines so that every bit stays as it was.
+inline double product(const double a[9], const double b[9], int r, int c) {
+    return ((0.0 + a[r] * b[3 * c]) + a[3 + r] * b[3 * c + 1]) + a[6 + r] * b[3 * c + 2];
 }
+
+// Entry (r, c) of (j s) j', s symmetric, as cov_propagate sums it.
+inline double congruence(const double js[9], const double j[9], int r, int c) {
+    return 0.0 + (((0.0 + js[r] * j[c]) + js[3 + r] * j[3 + c]) + js[6 + r] * j[6 + c]);
+}
+
+}  // namespace
 
 void propagate_accuracy(const DB_koord& in, const double j[9], DB_koord& result) {
     const double s[9] = {
@@ -16,9 +27,18 @@ void propagate_accuracy(const DB_koord& in, const double j[9], DB_koord& result)
         in.rxy * in.sx * in.sy, in.sy * in.sy,          in.ryz * in.sy * in.sz,
         in.rxz * in.sx * in.sz, in.ryz * in.sy * in.sz, in.sz * in.sz,
     };
+    // Fixed size and inline: the generic routines' loops cost as much as the
+    // conversion itself. Only the six entries read below are formed.
+    double js[9];
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r) js[3 * c + r] = product(j, s, r, c);
     double c[9];
-    mat_zero(3, 3, c);
-    cov_propagate(1.0, j, s, c);
+    c[0] = congruence(js, j, 0, 0);
+    c[4] = congruence(js, j, 1, 1);
+    c[8] = congruence(js, j, 2, 2);
+    c[3] = congruence(js, j, 0, 1);
+    c[6] = congruence(js, j, 0, 2);
+    c[7] = congruence(js, j, 1, 2);
     auto sigma = [](double v) { return v > kTiny ? std::sqrt(v) : 0.0; };
     double sx = sigma(c[0]), sy = sigma(c[4]), sz = sigma(c[8]);
     auto correlation = [](double cov, double a, double b) {
@@ -37,7 +57,8 @@ void finish_conversion(const DB_koord& in, double x, double y, double z, const d
     DB_koord result{x, y, z, 0, 0, 0, 0, 0, 0};
     propagate_accuracy(in, j, result);
     if (out) *out = result;
-    if (jac) mat_copy(3, 3, j, jac);
+    if (jac)
+        for (int k = 0; k < 9; ++k) jac[k] = j[k];
 }
 
 int apply_tr(const DB_koord* in, const DB_tr& tr, bool inverse, DB_koord* out, double* jac) {
@@ -46,7 +67,7 @@ int apply_tr(const DB_koord* in, const DB_tr& tr, bool inverse, DB_koord* out, d
     for (int k = 0; k < 3; ++k) t[k] = inverse ? tr.inv_tr[k] : tr.tr[k];
     const double p[3] = {in->x, in->y, in->z};
     double r[3];
-    mat_mul(3, 3, 1, m, p, r);
+    for (int i = 0; i < 3; ++i) r[i] = ((0.0 + m[i] * p[0]) + m[3 + i] * p[1]) + m[6 + i] * p[2];
     finish_conversion(*in, r[0] + t[0], r[1] + t[1], r[2] + t[2], m, out, jac);
     return 0;
 }

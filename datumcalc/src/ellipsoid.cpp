@@ -101,20 +101,16 @@ double conformal_t(double phi, double e) {
 }
 
 double latitude_of_conformal(double chi, double e2, double e4, double e6, double e8) {
-    return chi + std::sin(2.0 * chi) * (e2 / 2.0 + 5.0 * e4 / 24.0 + e6 / 12.0 + 13.0 * e8 / 360.0) +
+    return chi +
+           std::sin(2.0 * chi) * (e2 / 2.0 + 5.0 * e4 / 24.0 + e6 / 12.0 + 13.0 * e8 / 360.0) +
            std::sin(4.0 * chi) * (7.0 * e4 / 48.0 + 29.0 * e6 / 240.0 + 811.0 * e8 / 11520.0) +
            std::sin(6.0 * chi) * (7.0 * e6 / 120.0 + 81.0 * e8 / 1120.0) +
            std::sin(8.0 * chi) * (4279.0 * e8 / 161280.0);
 }
 
-void neu_axes(double B, double L, double h, const double ellg[11], double axes[9],
-              double scales[3]) {
-    double sb = std::sin(B), cb = std::cos(B), sl = std::sin(L), cl = std::cos(L);
+void neu_axes(double sb, double cb, double sl, double cl, double axes[9]) {
     const double m[9] = {-sb * cl, -sb * sl, cb, -sl, cl, 0.0, cb * cl, cb * sl, sb};
     for (int k = 0; k < 9; ++k) axes[k] = m[k];
-    scales[0] = ell_M(B, ellg) + h;
-    scales[1] = (ell_N(B, ellg) + h) * cb;
-    scales[2] = 1.0;
 }
 
 }  // namespace datumcalc

@@ -47,9 +47,9 @@ double conformal_t(double phi, double e);
 // e^2, e^4, e^6 and e^8 (good to about 1e-12 rad).
 double latitude_of_conformal(double chi, double e2, double e4, double e6, double e8);
 
-// Local axes at (B, L) radians, height h (metres): axes receives the columns
-// north, east, up (column-major 3 x 3); scales receives M + h, (N + h) cos B, 1.
-void neu_axes(double B, double L, double h, const double ellg[11], double axes[9],
-              double scales[3]);
+// Local axes at latitude B and longitude L, given by their sines and cosines
+// (the caller has them at hand): axes receives the columns north, east, up
+// (column-major 3 x 3).
+void neu_axes(double sb, double cb, double sl, double cl, double axes[9]);
 
 }  // namespace datumcalc

@@ -13,12 +13,14 @@ extern "C" {
 int tr_BLh2XYZ(const DB_koord* in, LUSK_SYS_DTM* sys, DB_koord* out, double* jac) {
     const Ellg g = load_ellg(*sys);
     const double B = in->x, L = in->y, h = in->z;
-    const double N = ell_N(B, g.data());
+    // One sine and cosine of each angle serve the position and the axes.
+    const double sb = std::sin(B), cb = std::cos(B), sl = std::sin(L), cl = std::cos(L);
     const double e2 = g[3];
-    double axes[9], scales[3];
-    neu_axes(B, L, h, g.data(), axes, scales);
-    finish_conversion(*in, (N + h) * std::cos(B) * std::cos(L), (N + h) * std::cos(B) * std::sin(L),
-                      ((1.0 - e2) * N + h) * std::sin(B), axes, out, jac);
+    const double N = g[0] / std::sqrt(1.0 - e2 * sb * sb);  // ell_N with the sine at hand
+    double axes[9];
+    neu_axes(sb, cb, sl, cl, axes);
+    finish_conversion(*in, (N + h) * cb * cl, (N + h) * cb * sl, ((1.0 - e2) * N + h) * sb, axes,
+                      out, jac);
     return 0;
 }
 
@@ -34,16 +36,17 @@ int tr_XYZ2BLh(const DB_koord* in, LUSK_SYS_DTM* sys, DB_koord* out, double* jac
         constexpr int kMaxPasses = 21;
         for (int pass = 1; pass <= kMaxPasses; ++pass) {
             const double B_prev = B, h_prev = h;
-            const double N = ell_N(B_prev, g.data());
+            const double sb = std::sin(B_prev), cb = std::cos(B_prev);
+            const double N = g[0] / std::sqrt(1.0 - e2 * sb * sb);  // ell_N
             // Divide by the larger of cos B and sin B to stay well conditioned.
-            h = p > std::fabs(Z) ? p / std::cos(B_prev) - N : Z / std::sin(B_prev) - N * (1.0 - e2);
+            h = p > std::fabs(Z) ? p / cb - N : Z / sb - N * (1.0 - e2);
             B = std::atan2(Z, (1.0 - N * e2 / (N + h)) * p);
             if (std::fabs(B - B_prev) <= 1e-14 && std::fabs(h - h_prev) <= 1e-7) break;
         }
         L = p > 0.0 ? std::atan2(Y, X) : 0.0;
     }
-    double axes[9], scales[3], j[9];
-    neu_axes(B, L, h, g.data(), axes, scales);
+    double axes[9], j[9];
+    neu_axes(std::sin(B), std::cos(B), std::sin(L), std::cos(L), axes);
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) j[3 * c + r] = axes[3 * r + c];
     finish_conversion(*in, B, L, h, j, out, jac);

@@ -34,9 +34,20 @@ ArcSeries arc_series(const double ellg[11]) {
     return s;
 }
 
+// sin 2x, sin 4x and sin 6x from one sine and cosine of 2x: the two sines
+// fewer cost more than the last bits they change (below 1e-12 m on the arc).
+struct MultipleSines {
+    double s2, s4, s6;
+};
+
+MultipleSines multiple_sines(double x) {
+    const double s2 = std::sin(2.0 * x), c2 = std::cos(2.0 * x);
+    return {s2, 2.0 * s2 * c2, s2 * (3.0 - 4.0 * s2 * s2)};
+}
+
 double arc(double phi, const ArcSeries& s) {
-    return s.c * (s.alpha * phi + s.beta * std::sin(2.0 * phi) + s.gamma * std::sin(4.0 * phi) +
-                  s.delta * std::sin(6.0 * phi));
+    const MultipleSines m = multiple_sines(phi);
+    return s.c * (s.alpha * phi + s.beta * m.s2 + s.gamma * m.s4 + s.delta * m.s6);
 }
 
 }  // namespace
@@ -48,8 +59,8 @@ double rmllat(double phi, const double ellg[11]) {
 double rlatml(double G, const double ellg[11]) {
     const ArcSeries s = arc_series(ellg);
     const double sigma = G / (s.c * s.alpha);
-    const double phi1 = sigma + s.beta_i * std::sin(2.0 * sigma) +
-                        s.gamma_i * std::sin(4.0 * sigma) + s.delta_i * std::sin(6.0 * sigma);
+    const MultipleSines m = multiple_sines(sigma);
+    const double phi1 = sigma + s.beta_i * m.s2 + s.gamma_i * m.s4 + s.delta_i * m.s6;
     // One Newton step brings the series to the arc's own inverse.
     return phi1 + (G - arc(phi1, s)) / ell_M(phi1, ellg);
 }

@@ -9,10 +9,10 @@ namespace datumcalc {
 TmPoint tm_series_fwd(double B, double L, double lambda0, const double ellg[11]) {
     // Reduced to half a turn: beyond it the series would run into nonsense.
     const double l = longitude_offset(L, lambda0);
-    const double s = std::sin(B), c = std::cos(B), t = std::tan(B);
+    const double s = std::sin(B), c = std::cos(B), t = s / c;
     const double c2 = c * c, t2 = t * t, t4 = t2 * t2, t6 = t4 * t2;
     const double eta2 = ellg[5] * c2, eta4 = eta2 * eta2;
-    const double N = ell_N(B, ellg);
+    const double N = ellg[0] / std::sqrt(1.0 - ellg[3] * s * s);  // ell_N with the sine at hand
     const double l2 = l * l, l3 = l2 * l, l4 = l2 * l2, l5 = l4 * l, l6 = l4 * l2, l7 = l6 * l,
                  l8 = l4 * l4;
 
@@ -43,10 +43,10 @@ TmPoint tm_series_fwd(double B, double L, double lambda0, const double ellg[11])
 
 TmPoint tm_series_inv(double x, double y, double lambda0, const double ellg[11]) {
     const double phif = rlatml(x, ellg);
-    const double c = std::cos(phif), t = std::tan(phif);
+    const double s = std::sin(phif), c = std::cos(phif), t = s / c;
     const double t2 = t * t, t4 = t2 * t2, t6 = t4 * t2;
     const double eta2 = ellg[5] * c * c, eta4 = eta2 * eta2;
-    const double u = y / ell_N(phif, ellg);
+    const double u = y / (ellg[0] / std::sqrt(1.0 - ellg[3] * s * s));  // y / ell_N
     const double u2 = u * u, u3 = u2 * u, u4 = u2 * u2, u5 = u4 * u, u6 = u4 * u2, u7 = u6 * u,
                  u8 = u4 * u4;
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "c_format.h"
+#include "point_line_format.h"
 #include "trafokern/kv_point.h"
 
 using trafokern::CFormat;
@@ -15,23 +16,6 @@ namespace {
 // z below this means "no height" (the reader's -1e9).
 constexpr double kNoHeightBelow = -999999999.9999;
 
-// Right-aligned in width characters, as "%<width>s" would in characters
-// (not in bytes of an encoding).
-wxString Right(const wxString& text, size_t width) {
-    wxString field = text;
-    if (field.length() < width) field.Pad(width - field.length(), ' ', false);
-    return field;
-}
-
-// "%12.256s".
-wxString NameField(const wxString& name) {
-    return Right(name.Left(256), 12);
-}
-
-wxString Ascii(const std::string& text) {
-    return wxString::FromAscii(text.c_str());
-}
-
 void Print(const std::string& text) {
     std::fputs(text.c_str(), stdout);
 }
@@ -40,40 +24,17 @@ std::string Utf8(const wxString& text) {
     return std::string(text.utf8_str());
 }
 
-// The plane line before its line end; `continuation` formats each group of
-// three accuracy values.
-wxString SolLine(const CXKvPoint& p, bool stochastic, const char* continuation) {
-    wxString text =
-        NameField(p.GetName()) + Ascii(CFormat("   %11.4f  %11.4f  %10.4f", p.x(), p.y(), p.z()));
-    if (stochastic) {
-        text += Ascii(CFormat(continuation, p.sx(), p.sy(), p.sz()));
-        text += Ascii(CFormat(continuation, p.rxy(), p.rxz(), p.ryz()));
-    }
-    return text;
+void WriteLine(wxTextOutputStream& out, std::string& text) {
+    text += '\n';
+    out.WriteString(wxString::FromUTF8(text.data(), text.size()));
 }
 
 }  // namespace
 
 void CXKvPoint::PunktOutLLh(wxTextOutputStream& out, bool stochastic, bool noHeight) const {
-    wxString latD, latM, latS, lonD, lonM, lonS;
-    D2DMS(x(), latD, latM, latS, 5);
-    D2DMS(y(), lonD, lonM, lonS, 5);
-    // " %4s %2s %8s %4s %2s %8s"
-    wxString text = NameField(m_name);
-    for (const auto& [part, width] :
-         {std::pair{latD, 4}, {latM, 2}, {latS, 8}, {lonD, 4}, {lonM, 2}, {lonS, 8}})
-        text += " " + Right(part, width);
-    if (!noHeight) {
-        text += Ascii(CFormat(" %11.4f", z()));
-        if (stochastic) {
-            text += Ascii(CFormat(" \\\n     %21.13e %21.13e %21.13e ", sx(), sy(), sz()));
-            text += Ascii(CFormat("\\\n     %21.13e %21.13e %21.13e ", rxy(), rxz(), ryz()));
-        }
-    } else if (stochastic) {
-        text += Ascii(CFormat(" \\\n     %21.13e %21.13e ", sx(), sy()));
-        text += Ascii(CFormat("\\\n     %21.13e ", rxy()));
-    }
-    out.WriteString(text + "\n");
+    std::string text;
+    trafokern::AppendLLhLine(text, *this, stochastic, noHeight);
+    WriteLine(out, text);
 }
 
 void CXKvPoint::PunktOutLLh(wxTextOutputStream& out) const {
@@ -85,17 +46,9 @@ void CXKvPoint::PunktOutLLh(wxTextOutputStream& out, bool) const {
 }
 
 void CXKvPoint::PunktOutSol(wxTextOutputStream& out, bool stochastic, bool noHeight) const {
-    wxString text;
-    if (!noHeight) {
-        text = SolLine(*this, stochastic, " \\\n     %21.13e %21.13e %21.13e");
-    } else {
-        text = NameField(m_name) + Ascii(CFormat("   %11.4f  %11.4f", x(), y()));
-        if (stochastic) {
-            text += Ascii(CFormat(" \\\n     %21.13e %21.13e", sx(), sy()));
-            text += Ascii(CFormat(" \\\n     %21.13e", rxy()));
-        }
-    }
-    out.WriteString(text + "\n");
+    std::string text;
+    trafokern::AppendSolLine(text, *this, stochastic, noHeight, trafokern::Continuation::kFile);
+    WriteLine(out, text);
 }
 
 void CXKvPoint::PunktOutSol(wxTextOutputStream& out) const {
@@ -122,5 +75,7 @@ void CXKvPoint::punkt_out() const {
 }
 
 void CXKvPoint::punkt_out_sol(bool stochastic) const {
-    Print(Utf8(SolLine(*this, stochastic, "\\\n     %21.13e %21.13e %21.13e ") + "\n"));
+    std::string text;
+    trafokern::AppendSolLine(text, *this, stochastic, false, trafokern::Continuation::kListing);
+    Print(text + "\n");
 }

@@ -62,24 +62,6 @@ TextEncoding DetectHere(wxInputStream& in) {
     return EncodingOf(mark);
 }
 
-TextEncoding Detect(wxInputStream& in) {
-    const wxFileOffset position = in.IsSeekable() ? in.TellI() : wxInvalidOffset;
-    return position == wxInvalidOffset ? DetectHere(in) : DetectFromStart(in, position);
-}
-
-size_t UnitSize(TextEncoding encoding) {
-    switch (encoding) {
-        case TextEncoding::kUtf16LE:
-        case TextEncoding::kUtf16BE:
-            return 2;
-        case TextEncoding::kUtf32LE:
-        case TextEncoding::kUtf32BE:
-            return 4;
-        default:
-            return 1;
-    }
-}
-
 std::uint32_t UnitValue(const unsigned char* u, size_t size, bool bigEndian) {
     std::uint32_t value = 0;
     for (size_t k = 0; k < size; ++k)
@@ -93,7 +75,7 @@ bool IsBigEndian(TextEncoding encoding) {
 
 // Unicode's own table of well-formed UTF-8: no overlong forms, no surrogates,
 // nothing above U+10FFFF (wx's decoder lets all three through).
-bool IsWellFormedUtf8(const std::string& bytes) {
+bool IsWellFormedUtf8(std::string_view bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
     while (p < end) {
@@ -126,15 +108,15 @@ bool IsWellFormedUtf8(const std::string& bytes) {
 
 // A zero in any form the encoding can write it: a zero code unit, and in
 // text without a mark also the overlong UTF-8 zero.
-bool HoldsZero(const std::string& bytes, size_t unitSize, bool unmarked) {
+bool HoldsZero(std::string_view bytes, size_t unitSize, bool unmarked) {
     static const char kZero[4] = {};
     for (size_t i = 0; i + unitSize <= bytes.size(); i += unitSize)
         if (std::memcmp(bytes.data() + i, kZero, unitSize) == 0) return true;
-    return unmarked && bytes.find("\xC0\x80") != std::string::npos;
+    return unmarked && bytes.find("\xC0\x80") != std::string_view::npos;
 }
 
 // UTF-32 code units name code points: none above U+10FFFF, no surrogates.
-bool IsValidUtf32(const std::string& bytes, bool bigEndian) {
+bool IsValidUtf32(std::string_view bytes, bool bigEndian) {
     const auto* u = reinterpret_cast<const unsigned char*>(bytes.data());
     for (size_t i = 0; i < bytes.size(); i += 4) {
         const std::uint32_t c = UnitValue(u + i, 4, bigEndian);
@@ -144,7 +126,11 @@ bool IsValidUtf32(const std::string& bytes, bool bigEndian) {
 }
 
 // The text of bytes that are valid in conv; false when they do not decode.
-bool DecodeWith(const wxMBConv& conv, const std::string& bytes, wxString& text) {
+bool DecodeWith(const wxMBConv& conv, std::string_view bytes, wxString& text) {
+    if (bytes.empty()) {
+        text.clear();
+        return true;
+    }
     const size_t n = conv.ToWChar(nullptr, 0, bytes.data(), bytes.size());
     if (n == wxCONV_FAILED) return false;
     wxWCharBuffer wide(n);
@@ -155,8 +141,54 @@ bool DecodeWith(const wxMBConv& conv, const std::string& bytes, wxString& text) 
 
 }  // namespace
 
+TextEncoding DetectTextEncoding(wxInputStream& in) {
+    const wxFileOffset position = in.IsSeekable() ? in.TellI() : wxInvalidOffset;
+    return position == wxInvalidOffset ? DetectHere(in) : DetectFromStart(in, position);
+}
+
+size_t CodeUnitSize(TextEncoding encoding) {
+    switch (encoding) {
+        case TextEncoding::kUtf16LE:
+        case TextEncoding::kUtf16BE:
+            return 2;
+        case TextEncoding::kUtf32LE:
+        case TextEncoding::kUtf32BE:
+            return 4;
+        default:
+            return 1;
+    }
+}
+
+bool CodeUnitIs(const char* u, TextEncoding encoding, char c) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(u);
+    return UnitValue(bytes, CodeUnitSize(encoding), IsBigEndian(encoding)) ==
+           static_cast<unsigned char>(c);
+}
+
+bool DecodeTextLine(TextEncoding encoding, std::string_view bytes, wxString& line) {
+    const size_t unitSize = CodeUnitSize(encoding);
+    const bool unmarked = encoding == TextEncoding::kUnmarked;
+    if (bytes.size() % unitSize != 0 || HoldsZero(bytes, unitSize, unmarked)) return false;
+    switch (encoding) {
+        case TextEncoding::kUnmarked:
+            return IsWellFormedUtf8(bytes) ? DecodeWith(wxMBConvStrictUTF8(), bytes, line)
+                                           : DecodeWith(wxConvISO8859_1, bytes, line);
+        case TextEncoding::kUtf8:
+            return IsWellFormedUtf8(bytes) && DecodeWith(wxMBConvStrictUTF8(), bytes, line);
+        case TextEncoding::kUtf16LE:
+            return DecodeWith(wxMBConvUTF16LE(), bytes, line);
+        case TextEncoding::kUtf16BE:
+            return DecodeWith(wxMBConvUTF16BE(), bytes, line);
+        case TextEncoding::kUtf32LE:
+            return IsValidUtf32(bytes, false) && DecodeWith(wxMBConvUTF32LE(), bytes, line);
+        case TextEncoding::kUtf32BE:
+            return IsValidUtf32(bytes, true) && DecodeWith(wxMBConvUTF32BE(), bytes, line);
+    }
+    return false;
+}
+
 TextLineReader::TextLineReader(wxInputStream& in)
-    : m_in(in), m_encoding(Detect(in)), m_unitSize(UnitSize(m_encoding)) {}
+    : m_in(in), m_encoding(DetectTextEncoding(in)), m_unitSize(CodeUnitSize(m_encoding)) {}
 
 bool TextLineReader::ReadUnit() {
     m_unitRead = 0;
@@ -171,8 +203,7 @@ bool TextLineReader::ReadUnit() {
 }
 
 bool TextLineReader::UnitIs(char c) const {
-    const auto* u = reinterpret_cast<const unsigned char*>(m_unit);
-    return UnitValue(u, m_unitSize, IsBigEndian(m_encoding)) == static_cast<unsigned char>(c);
+    return CodeUnitIs(m_unit, m_encoding, c);
 }
 
 TextLineReader::Status TextLineReader::Next(wxString& line) {
@@ -198,32 +229,7 @@ TextLineReader::Status TextLineReader::Next(wxString& line) {
 }
 
 TextLineReader::Status TextLineReader::Decode(wxString& line) const {
-    const bool unmarked = m_encoding == TextEncoding::kUnmarked;
-    if (m_bytes.size() % m_unitSize != 0 || HoldsZero(m_bytes, m_unitSize, unmarked))
-        return Status::kBadLine;
-    bool decoded = false;
-    switch (m_encoding) {
-        case TextEncoding::kUnmarked:
-            decoded = IsWellFormedUtf8(m_bytes) ? DecodeWith(wxMBConvStrictUTF8(), m_bytes, line)
-                                                : DecodeWith(wxConvISO8859_1, m_bytes, line);
-            break;
-        case TextEncoding::kUtf8:
-            decoded = IsWellFormedUtf8(m_bytes) && DecodeWith(wxMBConvStrictUTF8(), m_bytes, line);
-            break;
-        case TextEncoding::kUtf16LE:
-            decoded = DecodeWith(wxMBConvUTF16LE(), m_bytes, line);
-            break;
-        case TextEncoding::kUtf16BE:
-            decoded = DecodeWith(wxMBConvUTF16BE(), m_bytes, line);
-            break;
-        case TextEncoding::kUtf32LE:
-            decoded = IsValidUtf32(m_bytes, false) && DecodeWith(wxMBConvUTF32LE(), m_bytes, line);
-            break;
-        case TextEncoding::kUtf32BE:
-            decoded = IsValidUtf32(m_bytes, true) && DecodeWith(wxMBConvUTF32BE(), m_bytes, line);
-            break;
-    }
-    return decoded ? Status::kLine : Status::kBadLine;
+    return DecodeTextLine(m_encoding, m_bytes, line) ? Status::kLine : Status::kBadLine;
 }
 
 }  // namespace trafokern

@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include <string>
+#include <string_view>
 
 class wxInputStream;
 
@@ -13,6 +14,20 @@ namespace trafokern {
 
 // The encoding of a text stream, named by a byte-order mark.
 enum class TextEncoding { kUnmarked, kUtf8, kUtf16LE, kUtf16BE, kUtf32LE, kUtf32BE };
+
+// The encoding a byte-order mark names, as TextLineReader detects it; the
+// stream is left as the reader's constructor leaves it.
+TextEncoding DetectTextEncoding(wxInputStream& in);
+
+// Bytes of one code unit of the encoding: 1, 2 or 4.
+size_t CodeUnitSize(TextEncoding encoding);
+
+// Whether the code unit u (CodeUnitSize bytes) is the character c.
+bool CodeUnitIs(const char* u, TextEncoding encoding, char c);
+
+// The text of one line's bytes (without its line end) under the rules of
+// TextLineReader::Next; false for a bad line.
+bool DecodeTextLine(TextEncoding encoding, std::string_view bytes, wxString& line);
 
 class TextLineReader {
   public:

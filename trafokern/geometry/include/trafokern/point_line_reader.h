@@ -1,0 +1,79 @@
+// The points of one text stream, read in large blocks: the file loop's
+// reader. It gives what repeated CXKvPoint::ReadPoint calls give on the same
+// stream (result codes, values, names, line counts, echo), but detects the
+// encoding once, splits and tokenizes lines in its own buffer and parses
+// numbers without a locale. An ASCII line makes no wxString and no heap
+// allocation once the buffers have grown; other lines take the decoding of
+// ReadPoint.
+#pragma once
+
+#include <wx/string.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "trafokern/export.h"
+
+class CXKvPoint;
+class wxInputStream;
+class wxTextOutputStream;
+
+namespace trafokern {
+
+enum class TextEncoding;
+
+class TRAFOKERN_API PointLineReader {
+  public:
+    static constexpr size_t kDefaultBlockSize = 64 * 1024;
+
+    // Detects the encoding of in as ReadPoint does (a byte-order mark, else
+    // UTF-8 with Latin-1 lines), once: on a stream that cannot seek, where
+    // ReadPoint looks for a mark again at every call, a UTF-16 stream stays
+    // UTF-16. blockSize (bytes, at least 1) is how much is read at a time.
+    explicit PointLineReader(wxInputStream& in, size_t blockSize = kDefaultBlockSize);
+    // Hands the bytes read ahead back to the stream, so that it stands behind
+    // the last line end read, as after ReadPoint.
+    ~PointLineReader();
+    PointLineReader(const PointLineReader&) = delete;
+    PointLineReader& operator=(const PointLineReader&) = delete;
+
+    // The next point, as CXKvPoint::ReadPoint(in, echo, twoD, allow2D,
+    // lineCounter): 0 point read, 1 unrecognised or bad line, 2 the end was
+    // met. A value that is not a number throws CXKvException code 1, a
+    // failing stream CXKvException("read error in point stream", 1).
+    int Read(CXKvPoint& point, wxTextOutputStream* echo, bool twoD, bool allow2D, int* lineCounter);
+
+  private:
+    enum class Logical { kLine, kNothing, kBad };
+
+    bool Fill();
+    size_t TakeBytes(char* to, size_t wanted);
+    bool NextPhysical();
+    bool NextByteLine();
+    bool NextUnitLine();
+    bool Classify(std::string_view bytes);
+    bool ReadPhysical(int* lineCounter);
+    Logical NextLogical(std::string_view& line, wxTextOutputStream* echo, int* lineCounter);
+    int ReadPointLine(CXKvPoint& point, std::string_view line, bool twoD, bool allow2D);
+    void SetName(CXKvPoint& point, std::string_view name);
+
+    wxInputStream& m_in;
+    TextEncoding m_encoding;
+    size_t m_unitSize;
+    std::vector<char> m_block;
+    const char* m_pos = nullptr;
+    const char* m_end = nullptr;
+    // A code unit looked at after a lone CR and not yet taken.
+    char m_pending[4];
+    size_t m_pendingSize = 0;
+    // Whether this call of Read met the end, as ReadPoint's stream would have.
+    bool m_endMet = false;
+    std::string m_carry;      // a line split over blocks
+    std::string m_decoded;    // a non-ASCII line as UTF-8
+    std::string m_joined;     // a logical line of several physical ones
+    std::string_view m_text;  // the current physical line as UTF-8
+    wxString m_wide;          // a decoded line; a name
+};
+
+}  // namespace trafokern

@@ -1,0 +1,310 @@
+#include "trafokern/point_line_reader.h"
+
+#include <wx/stream.h>
+#include <wx/txtstrm.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "point_layout.h"
+#include "text_line_reader.h"
+#include "trafokern/kv_exception.h"
+#include "trafokern/kv_point.h"
+
+namespace trafokern {
+
+namespace {
+
+// The point reader's token delimiters.
+bool IsDelimiter(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool IsAscii(std::string_view bytes) {
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// Up to max tokens of line into tokens; the number of tokens, capped at max.
+int Tokenize(std::string_view line, std::string_view* tokens, int max) {
+    int n = 0;
+    size_t i = 0;
+    while (n < max) {
+        while (i < line.size() && IsDelimiter(line[i])) ++i;
+        if (i == line.size()) break;
+        const size_t start = i;
+        while (i < line.size() && !IsDelimiter(line[i])) ++i;
+        tokens[n++] = line.substr(start, i - start);
+    }
+    return n;
+}
+
+bool IsComment(std::string_view line) {
+    std::string_view first;
+    return Tokenize(line, &first, 1) == 1 && first == "#";
+}
+
+// A "#" behind the first token (see ReadPoint's joined lines).
+bool HasHashAfterName(std::string_view line) {
+    size_t i = 0;
+    while (i < line.size() && IsDelimiter(line[i])) ++i;
+    while (i < line.size() && !IsDelimiter(line[i])) ++i;
+    return line.find('#', i) != std::string_view::npos;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Sign, digits with an optional point and fraction, an optional exponent.
+bool IsDecimalNumber(std::string_view token) {
+    size_t i = 0;
+    auto digits = [&] {
+        const size_t start = i;
+        while (i < token.size() && IsDigit(token[i])) ++i;
+        return i != start;
+    };
+    if (i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
+    bool mantissa = digits();
+    if (i < token.size() && token[i] == '.') {
+        ++i;
+        mantissa = digits() || mantissa;
+    }
+    if (!mantissa) return false;
+    if (i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
+        ++i;
+        if (i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
+        if (!digits()) return false;
+    }
+    return i == token.size();
+}
+
+[[noreturn]] void ThrowBadNumber() {
+    throw new CXKvException("error while reading point", 1);
+}
+
+// Both parsers round correctly; only where a range error may make the text
+// reader refuse or round otherwise does the token go the text reader's way.
+double ParseValue(std::string_view token) {
+    if (!IsDecimalNumber(token)) ThrowBadNumber();
+    const std::string_view digits = token[0] == '+' ? token.substr(1) : token;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    const bool exactZero =
+        value == 0 && digits.find_first_of("123456789") == std::string_view::npos;
+    if (ec == std::errc() && end == digits.data() + digits.size() &&
+        (std::isnormal(value) || exactZero))
+        return value;
+    if (!wxString::FromAscii(token.data(), token.size()).ToCDouble(&value)) ThrowBadNumber();
+    return value;
+}
+
+}  // namespace
+
+PointLineReader::PointLineReader(wxInputStream& in, size_t blockSize)
+    : m_in(in),
+      m_encoding(DetectTextEncoding(in)),
+      m_unitSize(CodeUnitSize(m_encoding)),
+      m_block(std::max<size_t>(blockSize, 1)) {}
+
+PointLineReader::~PointLineReader() {
+    const size_t ahead = (m_end - m_pos) + m_pendingSize;
+    if (ahead == 0) return;
+    // Seeking back keeps the stream free of written-back data, which a later
+    // reader's encoding detection would have to drop again.
+    if (m_in.IsSeekable() &&
+        m_in.SeekI(-static_cast<wxFileOffset>(ahead), wxFromCurrent) != wxInvalidOffset)
+        return;
+    if (m_pos != m_end) m_in.Ungetch(m_pos, m_end - m_pos);
+    if (m_pendingSize) m_in.Ungetch(m_pending, m_pendingSize);
+}
+
+// The next block; false when the stream gave nothing, at its end. A failing
+// stream is an error of its own, never taken for the end.
+bool PointLineReader::Fill() {
+    const size_t n = m_in.Read(m_block.data(), m_block.size()).LastRead();
+    m_pos = m_block.data();
+    m_end = m_pos + n;
+    if (n > 0) return true;
+    if (!m_in.Eof()) throw new CXKvException("read error in point stream", 1);
+    m_endMet = true;
+    return false;
+}
+
+// Up to wanted bytes, the pending unit first; fewer only at the end.
+size_t PointLineReader::TakeBytes(char* to, size_t wanted) {
+    size_t got = std::min(wanted, m_pendingSize);
+    std::memcpy(to, m_pending, got);
+    m_pendingSize = 0;
+    while (got < wanted && (m_pos != m_end || Fill())) {
+        const size_t n = std::min<size_t>(wanted - got, m_end - m_pos);
+        std::memcpy(to + got, m_pos, n);
+        m_pos += n;
+        got += n;
+    }
+    return got;
+}
+
+// The next physical line into m_text; false for a bad line. At the end
+// m_text is empty.
+bool PointLineReader::NextPhysical() {
+    return m_unitSize == 1 ? NextByteLine() : NextUnitLine();
+}
+
+bool PointLineReader::NextByteLine() {
+    m_carry.clear();
+    for (;;) {
+        const char* start = m_pos;
+        const char* p = start;
+        while (p != m_end && *p != '\n' && *p != '\r') ++p;
+        if (p == m_end) {
+            m_carry.append(start, p);
+            m_pos = m_end;
+            if (!Fill()) return Classify(m_carry);
+            continue;
+        }
+        std::string_view bytes(start, p - start);
+        m_pos = p + 1;
+        if (*p == '\r') {
+            if (m_pos == m_end) {
+                // The look-ahead may refill the block under the line.
+                m_carry.append(bytes);
+                bytes = m_carry;
+                if (Fill() && *m_pos == '\n') ++m_pos;
+            } else if (*m_pos == '\n') {
+                ++m_pos;
+            }
+        }
+        if (!m_carry.empty() && bytes.data() != m_carry.data()) {
+            m_carry.append(bytes);
+            bytes = m_carry;
+        }
+        return Classify(bytes);
+    }
+}
+
+bool PointLineReader::NextUnitLine() {
+    m_carry.clear();
+    char unit[4];
+    for (;;) {
+        const size_t got = TakeBytes(unit, m_unitSize);
+        if (got < m_unitSize) {
+            // A code unit cut off by the end belongs to the last line.
+            m_carry.append(unit, got);
+            return Classify(m_carry);
+        }
+        if (CodeUnitIs(unit, m_encoding, '\n')) return Classify(m_carry);
+        if (CodeUnitIs(unit, m_encoding, '\r')) {
+            // Only a whole LF unit belongs to the line end; a cut one is lost.
+            char next[4];
+            if (TakeBytes(next, m_unitSize) == m_unitSize && !CodeUnitIs(next, m_encoding, '\n')) {
+                std::memcpy(m_pending, next, m_unitSize);
+                m_pendingSize = m_unitSize;
+            }
+            return Classify(m_carry);
+        }
+        m_carry.append(unit, m_unitSize);
+    }
+}
+
+// The line's text as UTF-8 into m_text; false for a bad line. ASCII bytes are
+// their own text.
+bool PointLineReader::Classify(std::string_view bytes) {
+    if (m_unitSize == 1 && IsAscii(bytes) && bytes.find('\0') == std::string_view::npos) {
+        m_text = bytes;
+        return true;
+    }
+    if (!DecodeTextLine(m_encoding, bytes, m_wide)) return false;
+    const wxScopedCharBuffer utf8 = m_wide.utf8_str();
+    m_decoded.assign(utf8.data(), utf8.length());
+    m_text = m_decoded;
+    return true;
+}
+
+// Every physical read counts, the one that meets the end too.
+bool PointLineReader::ReadPhysical(int* lineCounter) {
+    if (lineCounter) ++*lineCounter;
+    return NextPhysical();
+}
+
+PointLineReader::Logical PointLineReader::NextLogical(std::string_view& line,
+                                                      wxTextOutputStream* echo, int* lineCounter) {
+    if (!ReadPhysical(lineCounter)) return Logical::kBad;
+    while (IsComment(m_text)) {
+        if (echo) echo->WriteString(wxString::FromUTF8(m_text.data(), m_text.size()) + "\n");
+        if (!ReadPhysical(lineCounter)) return Logical::kBad;
+    }
+    if (m_text.empty()) return Logical::kNothing;
+    if (m_text.find('\\') == std::string_view::npos) {
+        line = m_text;
+        return Logical::kLine;
+    }
+    m_joined.assign(m_text);
+    bool dropped = false;
+    while (m_joined.find('\\') != std::string::npos) {
+        if (!ReadPhysical(lineCounter)) return Logical::kBad;
+        dropped = dropped || HasHashAfterName(m_joined);
+        m_joined.erase(m_joined.rfind('\\'));
+        m_joined.append(m_text);
+    }
+    if (dropped) return Logical::kNothing;
+    line = m_joined;
+    return Logical::kLine;
+}
+
+void PointLineReader::SetName(CXKvPoint& point, std::string_view name) {
+    if (IsAscii(name)) {
+        // Kept in m_wide, whose capacity stays: no allocation per name.
+        m_wide.clear();
+        for (char c : name) m_wide += static_cast<wxChar>(c);
+    } else {
+        m_wide = wxString::FromUTF8(name.data(), name.size());
+    }
+    point.SetName(m_wide);
+}
+
+int PointLineReader::ReadPointLine(CXKvPoint& point, std::string_view line, bool twoD,
+                                   bool allow2D) {
+    std::string_view tokens[kMaxPointTokens];
+    int n = Tokenize(line, tokens, kMaxPointTokens);
+    SetName(point, n > 0 ? tokens[0] : std::string_view());
+    double values[kMaxPointTokens - 1];
+    for (int i = 1; i < n; ++i) {
+        if (tokens[i][0] == '#') {
+            n = i;
+            break;
+        }
+        values[i - 1] = ParseValue(tokens[i]);
+    }
+    PointValues read;
+    if (!ApplyPointLayout(n, values, twoD, allow2D, read)) return 1;
+    point.set_koord(read.koord);
+    point.SetStochFlag(read.stochastic);
+    return 0;
+}
+
+int PointLineReader::Read(CXKvPoint& point, wxTextOutputStream* echo, bool twoD, bool allow2D,
+                          int* lineCounter) {
+    // ReadPoint's stream forgets an end met by an earlier call.
+    m_endMet = false;
+    int result;
+    do {
+        std::string_view line;
+        switch (NextLogical(line, echo, lineCounter)) {
+            case Logical::kBad:
+                return 1;
+            case Logical::kNothing:
+                result = 2;
+                break;
+            case Logical::kLine:
+                result = ReadPointLine(point, line, twoD, allow2D);
+                break;
+        }
+    } while (result == 2 && !m_endMet);
+    return result;
+}
+
+}  // namespace trafokern
