@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "batch_file.h"
 #include "platform/batch.h"
 
 namespace {
@@ -26,6 +27,10 @@ bool ReadTemplateLines(const wxString& path, wxArrayString& lines) {
     if (!wxFileName::FileExists(path) || !in.Open(path, "rb")) return false;
     wxString text;
     if (!in.ReadAll(&text, wxConvAuto(wxFONTENCODING_ISO8859_1))) return false;
+    // UTF-32 by its mark is decoded without a check; such a file is no text.
+    for (const wxUniChar c : text)
+        if (c.GetValue() > 0x10FFFF || (c.GetValue() >= 0xD800 && c.GetValue() <= 0xDFFF))
+            return false;
     wxString line;
     for (size_t i = 0; i < text.length(); ++i) {
         const wxUniChar c = text[i];
@@ -42,12 +47,12 @@ bool ReadTemplateLines(const wxString& path, wxArrayString& lines) {
 }
 
 bool WriteLines(const wxString& path, const wxArrayString& lines) {
-    wxFFile out;
-    if (!out.Open(path, "wb")) return false;
-    const wxString lineEnd(platform::kBatchLineEnd.data(), platform::kBatchLineEnd.size());
-    bool ok = true;
-    for (const wxString& line : lines) ok = ok && out.Write(line + lineEnd, wxConvUTF8);
-    return out.Close() && ok;
+    std::string text;
+    for (const wxString& line : lines) {
+        text += line.utf8_string();
+        text += platform::kBatchLineEnd;
+    }
+    return WriteTextFile(path, text);
 }
 
 void CMakeShell::ClearPairs() {

@@ -36,8 +36,9 @@ class CMakeShell {
 };
 
 // The lines of a text file whose encoding is taken from its byte-order mark
-// (UTF-8, UTF-16, UTF-32), else UTF-8; a line ends at LF, CR or CR LF. False
-// when the file cannot be read.
+// (UTF-8, UTF-16, UTF-32), else UTF-8 (bytes that are no UTF-8 as
+// Latin-1); a line ends at LF, CR or CR LF. False when the file cannot be
+// read or decodes to characters that are no Unicode.
 bool ReadTemplateLines(const wxString& path, wxArrayString& lines);
 
 // Writes each line followed by the batch line end, in UTF-8 without mark.

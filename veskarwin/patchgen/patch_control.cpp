@@ -9,63 +9,59 @@
 #include <string>
 
 #include "batch_file.h"
+#include "layout_parts.h"
 #include "patch_values.h"
 #include "platform/batch.h"
 #include "platform/child_process.h"
 
-wxBEGIN_EVENT_TABLE(CKvPatchControl, wxDialog)
-    EVT_COMMAND_RANGE(ID_PLOT_FIRST, ID_PLOT_LAST, wxEVT_BUTTON, CKvPatchControl::OnPlot)
-        EVT_BUTTON(ID_PLOT_CLOSE, CKvPatchControl::OnCloseButton)
-            EVT_CLOSE(CKvPatchControl::OnClose) wxEND_EVENT_TABLE()
+namespace {
+struct PlotButton {
+    int id;
+    const char* box;
+    const char* label;
+};
 
-                namespace {
-    struct PlotButton {
-        int id;
-        const char* box;
-        const char* label;
-    };
+const PlotButton kButtons[] = {
+    {20049, "Raster", "mit Zusatz-Info"},
+    {20050, "Raster", "gefiltert"},
+    {20051, "Raster", "ohne Zusatz-Info"},
+    {20052, "Raster", "gefiltert mit ETRF-Input"},
+    {20053, "Raster", "mit ETRF-Input"},
+    {20054, "Differenzen vorher", "3D"},
+    {20055, "Differenzen vorher", "horizontal"},
+    {20056, "Differenzen vorher", "vertikal"},
+    {20057, "Ergebnis in Stützpunkten", "horizontal"},
+    {20058, "Ergebnis in Stützpunkten", "Restklaffen horizontal"},
+    {20059, "Ergebnis in Stützpunkten", "vertikal"},
+    {20060, "Ergebnis in Stützpunkten", "Restklaffen vertikal"},
+    {20061, "Restklaffen-Beträge", "horizontal"},
+    {20062, "Restklaffen-Beträge", "vertikal"},
+};
 
-    const PlotButton kButtons[] = {
-        {20049, "Raster", "mit Zusatz-Info"},
-        {20050, "Raster", "gefiltert"},
-        {20051, "Raster", "ohne Zusatz-Info"},
-        {20052, "Raster", "gefiltert mit ETRF-Input"},
-        {20053, "Raster", "mit ETRF-Input"},
-        {20054, "Differenzen vorher", "3D"},
-        {20055, "Differenzen vorher", "horizontal"},
-        {20056, "Differenzen vorher", "vertikal"},
-        {20057, "Ergebnis in Stützpunkten", "horizontal"},
-        {20058, "Ergebnis in Stützpunkten", "Restklaffen horizontal"},
-        {20059, "Ergebnis in Stützpunkten", "vertikal"},
-        {20060, "Ergebnis in Stützpunkten", "Restklaffen vertikal"},
-        {20061, "Restklaffen-Beträge", "horizontal"},
-        {20062, "Restklaffen-Beträge", "vertikal"},
-    };
-
-    // The plot commands of the buttons 20054 to 20062, each with "-d%s,%s" for
-    // the print width and length.
-    const char* const kSizedPlots[] = {
-        "ravik db_aus_ls.xyz -mdb_aus_et.xyz,1 -r -cGermany.dat -s1100001 -d%s,%s -lor "
-        "-tdifferences_with_german_VESKAR",
-        "ravik db_aus_ls.xyz -mdb_aus_et.xyz,1 -r -cGermany.dat -s1100001 -h -d%s,%s -lor "
-        "-tdifferences_with_german_VESKAR_hori",
-        "ravik db_aus_ls.xyz -mdb_aus_et.xyz,1 -r -cGermany.dat -s1100001 +h -d%s,%s -lor "
-        "-tdifferences_with_german_VESKAR_vert",
-        "ravik db_aus_et.xyz -mdb_aus_ls_functrans.xyz,1 -cGermany.dat -s1100001 -lru -d%s,%s  "
-        "-tErgebnis_in_Stuetzpunkten_FuncTrans_hori -h -r",
-        "ravik db_aus_et.xyz -mdb_aus_ls_functrans_restklpr.xyz,1 -cGermany.dat -s1100001 -lru "
-        "-d%s,%s  -tErgebnis_in_Stuetzpunkten_FuncTransRestKlPr_hori -h -r",
-        "ravik db_aus_et.xyz -mdb_aus_ls_functrans.xyz,1 -cGermany.dat -s1100001 -lru -d%s,%s  "
-        "-tErgebnis_in_Stuetzpunkten_FuncTrans_vert +h -r",
-        "ravik db_aus_et.xyz -mdb_aus_ls_functrans_restklpr.xyz,1 -cGermany.dat -s1100001 -lru "
-        "-d%s,%s  -tErgebnis_in_Stuetzpunkten_FuncTransRestKlPr_vert +h -r",
-        "ravik db_aus_ls_functrans.xyz -mdb_aus_ls_functrans_restklpr.xyz,1 -cGermany.dat "
-        "-s1100001 "
-        "-lru -d%s,%s -tBetraege_RestKlPr_hori -h -r",
-        "ravik db_aus_ls_functrans.xyz -mdb_aus_ls_functrans_restklpr.xyz,1 -cGermany.dat "
-        "-s1100001 "
-        "-lru -d%s,%s -tBetraege_RestKlPr_vert +h -r",
-    };
+// The plot commands of the buttons 20054 to 20062, each with "-d%s,%s" for
+// the print width and length.
+const char* const kSizedPlots[] = {
+    "ravik db_aus_ls.xyz -mdb_aus_et.xyz,1 -r -cGermany.dat -s1100001 -d%s,%s -lor "
+    "-tdifferences_with_german_VESKAR",
+    "ravik db_aus_ls.xyz -mdb_aus_et.xyz,1 -r -cGermany.dat -s1100001 -h -d%s,%s -lor "
+    "-tdifferences_with_german_VESKAR_hori",
+    "ravik db_aus_ls.xyz -mdb_aus_et.xyz,1 -r -cGermany.dat -s1100001 +h -d%s,%s -lor "
+    "-tdifferences_with_german_VESKAR_vert",
+    "ravik db_aus_et.xyz -mdb_aus_ls_functrans.xyz,1 -cGermany.dat -s1100001 -lru -d%s,%s  "
+    "-tErgebnis_in_Stuetzpunkten_FuncTrans_hori -h -r",
+    "ravik db_aus_et.xyz -mdb_aus_ls_functrans_restklpr.xyz,1 -cGermany.dat -s1100001 -lru "
+    "-d%s,%s  -tErgebnis_in_Stuetzpunkten_FuncTransRestKlPr_hori -h -r",
+    "ravik db_aus_et.xyz -mdb_aus_ls_functrans.xyz,1 -cGermany.dat -s1100001 -lru -d%s,%s  "
+    "-tErgebnis_in_Stuetzpunkten_FuncTrans_vert +h -r",
+    "ravik db_aus_et.xyz -mdb_aus_ls_functrans_restklpr.xyz,1 -cGermany.dat -s1100001 -lru "
+    "-d%s,%s  -tErgebnis_in_Stuetzpunkten_FuncTransRestKlPr_vert +h -r",
+    "ravik db_aus_ls_functrans.xyz -mdb_aus_ls_functrans_restklpr.xyz,1 -cGermany.dat "
+    "-s1100001 "
+    "-lru -d%s,%s -tBetraege_RestKlPr_hori -h -r",
+    "ravik db_aus_ls_functrans.xyz -mdb_aus_ls_functrans_restklpr.xyz,1 -cGermany.dat "
+    "-s1100001 "
+    "-lru -d%s,%s -tBetraege_RestKlPr_vert +h -r",
+};
 
 }  // namespace
 
@@ -88,11 +84,7 @@ wxSizer* CreatePatchControlLayout(wxWindow* parent, bool fit, bool set) {
     }
     top->Add(new wxButton(parent, ID_PLOT_CLOSE, wxString::FromUTF8("Schließen")), 0,
              wxALIGN_RIGHT | wxALL, 5);
-    if (set) {
-        parent->SetSizer(top);
-        if (fit) top->SetSizeHints(parent);
-    }
-    return top;
+    return FinishLayout(parent, top, fit, set);
 }
 
 CKvPatchControl::CKvPatchControl(wxWindow* parent, const wxString& title)
@@ -157,3 +149,10 @@ void CKvPatchControl::OnClose(wxCloseEvent&) {
     if (IsModal()) EndModal(0);
     Hide();
 }
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CKvPatchControl, wxDialog)
+    EVT_COMMAND_RANGE(ID_PLOT_FIRST, ID_PLOT_LAST, wxEVT_BUTTON, CKvPatchControl::OnPlot)
+    EVT_BUTTON(ID_PLOT_CLOSE, CKvPatchControl::OnCloseButton)
+    EVT_CLOSE(CKvPatchControl::OnClose)
+wxEND_EVENT_TABLE()

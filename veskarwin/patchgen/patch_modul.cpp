@@ -15,32 +15,24 @@
 #include "text_table.h"
 #include "veskar_make_shell.h"
 
-wxBEGIN_EVENT_TABLE(CKvPatchModul, wxPanel)
-    EVT_BUTTON(ID_JGD_BROWSE, CKvPatchModul::OnBrowseJgdFile)
-        EVT_BUTTON(ID_WEEK_BROWSE, CKvPatchModul::OnBrowseWeekFile)
-            EVT_BUTTON(ID_OUTPUT_BROWSE, CKvPatchModul::OnBrowseOutputPath)
-                EVT_BUTTON(ID_JAPAN_START, CKvPatchModul::OnStart)
-                    EVT_END_PROCESS(ID_JAPAN_PROCESS, CKvPatchModul::OnEndProcess)
-                        wxEND_EVENT_TABLE()
+namespace {
+GeneratorRunTexts JapanRunTexts() {
+    return {VeskarText(519),
+            VeskarText(520),
+            VeskarText(602),
+            VeskarText(522),
+            VeskarText(524),
+            [](long pid) {
+                return VeskarText(516) + wxString::Format(" %ld ", pid) + VeskarText(521);
+            }};
+}
 
-                            namespace {
-    GeneratorRunTexts JapanRunTexts() {
-        return {VeskarText(519),
-                VeskarText(520),
-                VeskarText(602),
-                VeskarText(522),
-                VeskarText(524),
-                [](long pid) {
-                    return VeskarText(516) + wxString::Format(" %ld ", pid) + VeskarText(521);
-                }};
-    }
-
-    bool IsDigits(const wxString& text) {
-        if (text.empty()) return false;
-        for (wxUniChar c : text)
-            if (c < '0' || c > '9') return false;
-        return true;
-    }
+bool IsDigits(const wxString& text) {
+    if (text.empty()) return false;
+    for (wxUniChar c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
 
 }  // namespace
 
@@ -183,3 +175,12 @@ void CKvPatchModul::OnBrowseOutputPath(wxCommandEvent&) {
     if (dialog.ShowModal() == wxID_OK)
         wxStaticCast(FindWindow(ID_OUTPUT_PATH), wxTextCtrl)->SetValue(dialog.GetPath());
 }
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CKvPatchModul, wxPanel)
+    EVT_BUTTON(ID_JGD_BROWSE, CKvPatchModul::OnBrowseJgdFile)
+    EVT_BUTTON(ID_WEEK_BROWSE, CKvPatchModul::OnBrowseWeekFile)
+    EVT_BUTTON(ID_OUTPUT_BROWSE, CKvPatchModul::OnBrowseOutputPath)
+    EVT_BUTTON(ID_JAPAN_START, CKvPatchModul::OnStart)
+    EVT_END_PROCESS(ID_JAPAN_PROCESS, CKvPatchModul::OnEndProcess)
+wxEND_EVENT_TABLE()

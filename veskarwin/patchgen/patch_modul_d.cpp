@@ -18,44 +18,33 @@
 #include "platform/child_process.h"
 #include "service_port.h"
 
-wxBEGIN_EVENT_TABLE(CKvPatchModulD, wxPanel)
-    EVT_RADIOBUTTON(ID_NEW_PATCH, CKvPatchModulD::OnNewPatch)
-        EVT_RADIOBUTTON(ID_VIEW_EXISTING, CKvPatchModulD::OnViewExisting)
-            EVT_BUTTON(ID_LS_BROWSE, CKvPatchModulD::OnBrowseLsFile)
-                EVT_BUTTON(ID_ETRF_BROWSE, CKvPatchModulD::OnBrowseEtrfFile)
-                    EVT_BUTTON(ID_GERMANY_START, CKvPatchModulD::OnStart)
-                        EVT_BUTTON(ID_SHOW_CONTROL, CKvPatchModulD::OnShowControl)
-                            EVT_BUTTON(ID_GENERATION_BROWSE, CKvPatchModulD::ViewGeneration)
-                                EVT_END_PROCESS(ID_GERMANY_PROCESS, CKvPatchModulD::OnEndProcess)
-                                    wxEND_EVENT_TABLE()
+namespace {
+GeneratorRunTexts GermanyRunTexts() {
+    return {"Erzeugung des Patches nicht gestartet",
+            "Moechten Sie die Erzeugung des Patches\nwirklich abbrechen?",
+            "VESKAR-Info",
+            "Erzeugung kann nicht abgebrochen werden",
+            "VESKAR-Error",
+            [](long pid) { return wxString::Format("Prozess '%ld' abgebrochen", pid); }};
+}
 
-                                        namespace {
-    GeneratorRunTexts GermanyRunTexts() {
-        return {"Erzeugung des Patches nicht gestartet",
-                "Moechten Sie die Erzeugung des Patches\nwirklich abbrechen?",
-                "VESKAR-Info",
-                "Erzeugung kann nicht abgebrochen werden",
-                "VESKAR-Error",
-                [](long pid) { return wxString::Format("Prozess '%ld' abgebrochen", pid); }};
-    }
+bool Refuse(const wxString& text) {
+    wxMessageBox(text, "VESKAR", wxOK, nullptr);
+    return true;
+}
 
-    bool Refuse(const wxString& text) {
-        wxMessageBox(text, "VESKAR", wxOK, nullptr);
-        return true;
-    }
+// A whole decimal number, optionally signed.
+bool ParseWhole(const wxString& text, long& value) {
+    wxString digits = text;
+    if (digits.StartsWith("-") || digits.StartsWith("+")) digits = digits.Mid(1);
+    if (digits.empty() || !digits.IsNumber()) return false;
+    return text.ToLong(&value, 10);
+}
 
-    // A whole decimal number, optionally signed.
-    bool ParseWhole(const wxString& text, long& value) {
-        wxString digits = text;
-        if (digits.StartsWith("-") || digits.StartsWith("+")) digits = digits.Mid(1);
-        if (digits.empty() || !digits.IsNumber()) return false;
-        return text.ToLong(&value, 10);
-    }
-
-    // Runs a batch file by its full path and waits for it.
-    void RunBatch(const wxString& path) {
-        platform::RunSync(wxString::FromUTF8(platform::batch_run(path.utf8_string())));
-    }
+// Runs a batch file by its full path and waits for it.
+void RunBatch(const wxString& path) {
+    platform::RunSync(wxString::FromUTF8(platform::batch_run(path.utf8_string())));
+}
 
 }  // namespace
 
@@ -355,3 +344,15 @@ void CKvPatchModulD::ViewGenerationDir(const wxString& dir) {
     ShowValues(values);
     FindWindow(ID_SHOW_CONTROL)->Enable();
 }
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CKvPatchModulD, wxPanel)
+    EVT_RADIOBUTTON(ID_NEW_PATCH, CKvPatchModulD::OnNewPatch)
+    EVT_RADIOBUTTON(ID_VIEW_EXISTING, CKvPatchModulD::OnViewExisting)
+    EVT_BUTTON(ID_LS_BROWSE, CKvPatchModulD::OnBrowseLsFile)
+    EVT_BUTTON(ID_ETRF_BROWSE, CKvPatchModulD::OnBrowseEtrfFile)
+    EVT_BUTTON(ID_GERMANY_START, CKvPatchModulD::OnStart)
+    EVT_BUTTON(ID_SHOW_CONTROL, CKvPatchModulD::OnShowControl)
+    EVT_BUTTON(ID_GENERATION_BROWSE, CKvPatchModulD::ViewGeneration)
+    EVT_END_PROCESS(ID_GERMANY_PROCESS, CKvPatchModulD::OnEndProcess)
+wxEND_EVENT_TABLE()

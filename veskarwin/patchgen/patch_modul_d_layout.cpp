@@ -8,14 +8,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "layout_parts.h"
 #include "patch_modul_d.h"
 
 namespace {
-
-wxStaticBoxSizer* Box(wxWindow* parent, const char* label) {
-    return new wxStaticBoxSizer(new wxStaticBox(parent, wxID_ANY, wxString::FromUTF8(label)),
-                                wxVERTICAL);
-}
 
 void Label(wxWindow* parent, wxSizer* sizer, int id, const char* label) {
     sizer->Add(new wxStaticText(parent, id, wxString::FromUTF8(label)), 0,
@@ -47,10 +43,10 @@ wxSizer* CreatePatchModulDLayout(wxWindow* parent, bool fit, bool set) {
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(new wxStaticLine(parent, 20000, wxDefaultPosition, wxSize(20, -1)), 0, wxGROW | wxALL,
              5);
-    wxStaticBoxSizer* generator = Box(parent, "Patch-Generator");
+    wxStaticBoxSizer* generator = LabelledBox(parent, "Patch-Generator");
     top->Add(generator, 1, wxGROW | wxALL, 5);
 
-    wxStaticBoxSizer* task = Box(parent, "Aufgabe wählen");
+    wxStaticBoxSizer* task = LabelledBox(parent, "Aufgabe wählen");
     task->Add(new wxRadioButton(parent, ID_NEW_PATCH, "neuen Patch erstellen", wxDefaultPosition,
                                 wxDefaultSize, wxRB_GROUP),
               0, wxALL, 3);
@@ -66,7 +62,7 @@ wxSizer* CreatePatchModulDLayout(wxWindow* parent, bool fit, bool set) {
     task->Add(generation, 0, wxGROW);
     generator->Add(task, 0, wxGROW | wxALL, 5);
 
-    wxStaticBoxSizer* coordinates = Box(parent, "Koordinaten");
+    wxStaticBoxSizer* coordinates = LabelledBox(parent, "Koordinaten");
     auto* grid = new wxFlexGridSizer(3, 3, 3);
     grid->AddGrowableCol(1);
     Label(parent, grid, 20030, "Bundesland");
@@ -77,11 +73,11 @@ wxSizer* CreatePatchModulDLayout(wxWindow* parent, bool fit, bool set) {
     coordinates->Add(grid, 0, wxGROW);
     generator->Add(coordinates, 0, wxGROW | wxALL, 5);
 
-    wxStaticBoxSizer* polynom = Box(parent, "Polynom-Entwicklung");
+    wxStaticBoxSizer* polynom = LabelledBox(parent, "Polynom-Entwicklung");
     polynom->Add(ValueRow(parent, 20038, "Maschenweite ", "m"), 0);
     generator->Add(polynom, 0, wxGROW | wxALL, 5);
 
-    wxStaticBoxSizer* print = Box(parent, "Druck-Format");
+    wxStaticBoxSizer* print = LabelledBox(parent, "Druck-Format");
     print->Add(ValueRow(parent, 20041, "Breite ", "cm"), 0);
     print->Add(ValueRow(parent, 20044, "Länge ", "cm"), 0);
     generator->Add(print, 0, wxGROW | wxALL, 5);
@@ -91,9 +87,5 @@ wxSizer* CreatePatchModulDLayout(wxWindow* parent, bool fit, bool set) {
     buttons->Add(new wxButton(parent, ID_GERMANY_START, "Start"), 0, wxALL, 3);
     generator->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
 
-    if (set) {
-        parent->SetSizer(top);
-        if (fit) top->SetSizeHints(parent);
-    }
-    return top;
+    return FinishLayout(parent, top, fit, set);
 }

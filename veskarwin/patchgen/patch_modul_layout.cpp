@@ -6,13 +6,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "layout_parts.h"
 #include "patch_modul.h"
 
 namespace {
-
-wxStaticBoxSizer* Box(wxWindow* parent, const char* label) {
-    return new wxStaticBoxSizer(new wxStaticBox(parent, wxID_ANY, label), wxVERTICAL);
-}
 
 // A label, a text field and a Browse button in one row.
 wxSizer* FileRow(wxWindow* parent, int labelId, const char* label, int fieldId, int buttonId,
@@ -31,15 +28,15 @@ wxSizer* CreatePatchModulLayout(wxWindow* parent, bool fit, bool set) {
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(new wxStaticLine(parent, 20000, wxDefaultPosition, wxSize(20, -1)), 0, wxGROW | wxALL,
              5);
-    wxStaticBoxSizer* generator = Box(parent, "Generator");
+    wxStaticBoxSizer* generator = LabelledBox(parent, "Generator");
     top->Add(generator, 1, wxGROW | wxALL, 5);
 
-    wxStaticBoxSizer* jgd = Box(parent, "JGD 2000");
+    wxStaticBoxSizer* jgd = LabelledBox(parent, "JGD 2000");
     jgd->Add(FileRow(parent, 20001, "Input file", ID_JGD_FILE, ID_JGD_BROWSE, wxSize(60, 20)), 0,
              wxGROW);
     generator->Add(jgd, 0, wxGROW | wxALL, 5);
 
-    wxStaticBoxSizer* week = Box(parent, "2 Week average");
+    wxStaticBoxSizer* week = LabelledBox(parent, "2 Week average");
     week->Add(FileRow(parent, 20004, "Input file", ID_WEEK_FILE, ID_WEEK_BROWSE, wxSize(60, -1)), 0,
               wxGROW);
     auto* date = new wxBoxSizer(wxHORIZONTAL);
@@ -56,13 +53,13 @@ wxSizer* CreatePatchModulLayout(wxWindow* parent, bool fit, bool set) {
     week->Add(date, 0, wxGROW);
     generator->Add(week, 0, wxGROW | wxALL, 5);
 
-    wxStaticBoxSizer* output = Box(parent, "Generated File");
+    wxStaticBoxSizer* output = LabelledBox(parent, "Generated File");
     output->Add(
         FileRow(parent, 20013, "Output path", ID_OUTPUT_PATH, ID_OUTPUT_BROWSE, wxSize(60, -1)), 0,
         wxGROW);
     generator->Add(output, 0, wxGROW | wxALL, 5);
 
-    wxStaticBoxSizer* options = Box(parent, "Options");
+    wxStaticBoxSizer* options = LabelledBox(parent, "Options");
     auto* grid = new wxFlexGridSizer(2, 5, 5);
     grid->AddGrowableCol(1);
     grid->Add(new wxStaticText(parent, 20016, "Date"), 0, wxALIGN_CENTER_VERTICAL);
@@ -79,9 +76,5 @@ wxSizer* CreatePatchModulLayout(wxWindow* parent, bool fit, bool set) {
     generator->Add(options, 0, wxGROW | wxALL, 5);
     generator->Add(new wxButton(parent, ID_JAPAN_START, "Start"), 0, wxALIGN_RIGHT | wxALL, 5);
 
-    if (set) {
-        parent->SetSizer(top);
-        if (fit) top->SetSizeHints(parent);
-    }
-    return top;
+    return FinishLayout(parent, top, fit, set);
 }

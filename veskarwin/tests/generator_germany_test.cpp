@@ -112,6 +112,14 @@ class GermanyPanel {
         wxCommandEvent press(wxEVT_BUTTON, ID_GERMANY_START);
         panel->OnStart(press);
     }
+    // The inputs of a generation with a mesh width of 1000 m.
+    void Choose(const std::string& ls, const std::string& etrf, const char* width) {
+        Field(ID_MESH_WIDTH, "1000");
+        Field(ID_PRINT_WIDTH, width);
+        Field(ID_PRINT_LENGTH, "21.0");
+        panel->SetLsFile(ls);
+        panel->SetEtrfFile(etrf);
+    }
     bool ControlEnabled() const { return panel->FindWindow(ID_SHOW_CONTROL)->IsEnabled(); }
 
     ScopedFakeService fake;
@@ -283,11 +291,7 @@ TEST(GeneratorGermany, GenerationFromGeographicInput) {
     WriteBytes(dir + "/points.llh", LlhFile());
     WriteBytes(dir + "/land.gkh", GkhFile());
     GermanyPanel germany;
-    germany.Field(ID_MESH_WIDTH, "1000");
-    germany.Field(ID_PRINT_WIDTH, "29,7");
-    germany.Field(ID_PRINT_LENGTH, "21.0");
-    germany.panel->SetLsFile(dir + "/land.gkh");
-    germany.panel->SetEtrfFile(dir + "/points.llh");
+    germany.Choose(dir + "/land.gkh", dir + "/points.llh", "29,7");
     germany.Start();
     ASSERT_TRUE(WaitForChildren());
 
@@ -331,11 +335,7 @@ TEST(GeneratorGermany, FailingFirstRunGoesOnAndIsLogged) {
     WriteBytes(dir + "/points.xyz", XyzFile());
     WriteBytes(dir + "/land.gkh", GkhFile());
     GermanyPanel germany;
-    germany.Field(ID_MESH_WIDTH, "1000");
-    germany.Field(ID_PRINT_WIDTH, "29.7");
-    germany.Field(ID_PRINT_LENGTH, "21.0");
-    germany.panel->SetLsFile(dir + "/land.gkh");
-    germany.panel->SetEtrfFile(dir + "/points.xyz");
+    germany.Choose(dir + "/land.gkh", dir + "/points.xyz", "29.7");
     ClearLog();
     germany.Start();
     ASSERT_TRUE(WaitForChildren());

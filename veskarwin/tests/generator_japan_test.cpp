@@ -154,6 +154,7 @@ TEST(GeneratorJapan, RunWritesThePatchWithValuesAsTyped) {
     for (const std::string& place : {work, dir, output, fs::current_path().string()})
         EXPECT_FALSE(Exists(place + "/PWNED")) << place;
     KeepForReview(work, "japan");
+    KeepForReview(output, "japan_output");
 }
 
 TEST(GeneratorJapan, FailingRunShowsItsExitCode) {
