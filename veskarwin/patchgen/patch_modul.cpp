@@ -156,18 +156,19 @@ void CKvPatchModul::OnEndProcess(wxProcessEvent& event) {
     ShowStatus(this, status);
 }
 
-void CKvPatchModul::OnBrowseJgdFile(wxCommandEvent&) {
-    wxFileDialog dialog(this, VeskarText(507), "", "", VeskarText(508),
+void CKvPatchModul::BrowseFile(int fieldId, int wildcardText) {
+    wxFileDialog dialog(this, VeskarText(507), "", "", VeskarText(wildcardText),
                         wxFD_OPEN | wxFD_CHANGE_DIR);
     if (dialog.ShowModal() == wxID_OK)
-        wxStaticCast(FindWindow(ID_JGD_FILE), wxTextCtrl)->SetValue(dialog.GetPath());
+        wxStaticCast(FindWindow(fieldId), wxTextCtrl)->SetValue(dialog.GetPath());
+}
+
+void CKvPatchModul::OnBrowseJgdFile(wxCommandEvent&) {
+    BrowseFile(ID_JGD_FILE, 508);
 }
 
 void CKvPatchModul::OnBrowseWeekFile(wxCommandEvent&) {
-    wxFileDialog dialog(this, VeskarText(507), "", "", VeskarText(509),
-                        wxFD_OPEN | wxFD_CHANGE_DIR);
-    if (dialog.ShowModal() == wxID_OK)
-        wxStaticCast(FindWindow(ID_WEEK_FILE), wxTextCtrl)->SetValue(dialog.GetPath());
+    BrowseFile(ID_WEEK_FILE, 509);
 }
 
 void CKvPatchModul::OnBrowseOutputPath(wxCommandEvent&) {

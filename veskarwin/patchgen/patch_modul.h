@@ -55,6 +55,8 @@ class CKvPatchModul : public wxPanel {
     void OnBrowseJgdFile(wxCommandEvent& event);
     void OnBrowseWeekFile(wxCommandEvent& event);
     void OnBrowseOutputPath(wxCommandEvent& event);
+    // An open-file dialog whose choice goes into the field.
+    void BrowseFile(int fieldId, int wildcardText);
     void OnEndProcess(wxProcessEvent& event);
     bool Refuse(int textId);
     wxString Text(int id) const;
