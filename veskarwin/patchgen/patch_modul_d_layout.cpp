@@ -4,7 +4,6 @@
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
-#include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -40,11 +39,8 @@ void FileRow(wxWindow* parent, wxFlexGridSizer* grid, int labelId, const char* l
 }  // namespace
 
 wxSizer* CreatePatchModulDLayout(wxWindow* parent, bool fit, bool set) {
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(new wxStaticLine(parent, 20000, wxDefaultPosition, wxSize(20, -1)), 0, wxGROW | wxALL,
-             5);
-    wxStaticBoxSizer* generator = LabelledBox(parent, "Patch-Generator");
-    top->Add(generator, 1, wxGROW | wxALL, 5);
+    wxStaticBoxSizer* generator = nullptr;
+    wxBoxSizer* top = GeneratorTop(parent, "Patch-Generator", generator);
 
     wxStaticBoxSizer* task = LabelledBox(parent, "Aufgabe wählen");
     task->Add(new wxRadioButton(parent, ID_NEW_PATCH, "neuen Patch erstellen", wxDefaultPosition,

@@ -2,7 +2,6 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
-#include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -25,11 +24,8 @@ wxSizer* FileRow(wxWindow* parent, int labelId, const char* label, int fieldId, 
 }  // namespace
 
 wxSizer* CreatePatchModulLayout(wxWindow* parent, bool fit, bool set) {
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(new wxStaticLine(parent, 20000, wxDefaultPosition, wxSize(20, -1)), 0, wxGROW | wxALL,
-             5);
-    wxStaticBoxSizer* generator = LabelledBox(parent, "Generator");
-    top->Add(generator, 1, wxGROW | wxALL, 5);
+    wxStaticBoxSizer* generator = nullptr;
+    wxBoxSizer* top = GeneratorTop(parent, "Generator", generator);
 
     wxStaticBoxSizer* jgd = LabelledBox(parent, "JGD 2000");
     jgd->Add(FileRow(parent, 20001, "Input file", ID_JGD_FILE, ID_JGD_BROWSE, wxSize(60, 20)), 0,

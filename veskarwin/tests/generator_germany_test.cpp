@@ -3,6 +3,7 @@
 // and the view of an existing generation.
 #include <gtest/gtest.h>
 #include <wx/choice.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
 #include <GeographicLib/Geocentric.hpp>
@@ -91,6 +92,14 @@ void ExpectedUtmStart(double& east, double& north) {
     }
 }
 
+// The start of the values within 1 m of the extent by GeographicLib.
+void ExpectUtmStart(const GermanyValues& values) {
+    double east, north;
+    ExpectedUtmStart(east, north);
+    EXPECT_NEAR(std::stod(values[GV_START_X].utf8_string()), east, 1.0);
+    EXPECT_NEAR(std::stod(values[GV_START_Y].utf8_string()), north, 1.0);
+}
+
 class GermanyPanel {
   public:
     GermanyPanel() : panel(new CKvPatchModulD(frame.frame, 10078)) {
@@ -141,6 +150,32 @@ TEST(GeneratorGermany, EtrfKindFollowsTheExtension) {
     EXPECT_EQ(wxStaticCast(germany.panel->FindWindow(ID_ETRF_FILE), wxTextCtrl)->GetValue(), "");
     EXPECT_EQ(TrimWildcardPatterns("ETRF *.xyz | *.xyz|ETRF *.llh | *.llh"),
               "ETRF *.xyz |*.xyz|ETRF *.llh |*.llh");
+}
+
+TEST(GeneratorGermany, SwitchingModesDisablesTheResultsButton) {
+    GermanyPanel germany;
+    const std::string dir = MakeTempDir();
+    WriteBytes(dir + "/mkmodel.bat",
+               "set PLOT_PHI_FR=52.5\nset PLOT_LAM_FR=8.5\nset PLOT_PHI_TO=53.5\n"
+               "set PLOT_LAM_TO=10.5\nset PLOT_FRMT_WIDTH=29.7\nset PLOT_FRMT_HEIGHT=21\n"
+               "set FILE_ETRF89=p.xyz\n");
+    auto click = [&](int id) {
+        wxStaticCast(germany.panel->FindWindow(id), wxRadioButton)->SetValue(true);
+        wxCommandEvent event(wxEVT_RADIOBUTTON, id);
+        event.SetInt(1);
+        germany.panel->ProcessWindowEvent(event);
+    };
+    EXPECT_FALSE(germany.panel->FindWindow(ID_GENERATION)->IsEnabled());
+    click(ID_VIEW_EXISTING);
+    EXPECT_TRUE(germany.panel->FindWindow(ID_GENERATION)->IsEnabled());
+    EXPECT_FALSE(germany.panel->FindWindow(ID_GERMANY_START)->IsEnabled());
+    germany.panel->ViewGenerationDir(dir);
+    EXPECT_TRUE(germany.ControlEnabled());
+    click(ID_NEW_PATCH);
+    EXPECT_FALSE(germany.ControlEnabled());
+    EXPECT_TRUE(germany.panel->FindWindow(ID_GERMANY_START)->IsEnabled());
+    EXPECT_FALSE(germany.panel->FindWindow(ID_GENERATION)->IsEnabled());
+    EXPECT_EQ(wxStaticCast(germany.panel->FindWindow(ID_GENERATION), wxTextCtrl)->GetValue(), "");
 }
 
 TEST(GeneratorGermany, CollectInputsChecksInOrderAndFillsTheRecord) {
@@ -202,10 +237,7 @@ TEST(GeneratorGermany, CollectInputsChecksInOrderAndFillsTheRecord) {
         EXPECT_EQ(values[GV_PLOT_PHI_FR], "");
         EXPECT_EQ(values[GV_PLOT_FRMT_WIDTH], "29.7");
         EXPECT_EQ(values[GV_PLOT_FRMT_HEIGHT], "21.0");
-        double east, north;
-        ExpectedUtmStart(east, north);
-        EXPECT_NEAR(std::stod(values[GV_START_X].utf8_string()), east, 1.0);
-        EXPECT_NEAR(std::stod(values[GV_START_Y].utf8_string()), north, 1.0);
+        ExpectUtmStart(values);
         EXPECT_GT(std::stol(values[GV_COUNT_X].utf8_string()), 100);
         // No temporary file is left beside the inputs.
         EXPECT_EQ(DirEntries(dir),
@@ -312,10 +344,7 @@ TEST(GeneratorGermany, GenerationFromGeographicInput) {
     const GermanyValues& values = *germany.panel->ShownValues();
     EXPECT_EQ(values[GV_LS_FILE], "land.gkh");
     EXPECT_TRUE(values[GV_ETRF_FILE].EndsWith(".xyz"));
-    double east, north;
-    ExpectedUtmStart(east, north);
-    EXPECT_NEAR(std::stod(values[GV_START_X].utf8_string()), east, 1.0);
-    EXPECT_NEAR(std::stod(values[GV_START_Y].utf8_string()), north, 1.0);
+    ExpectUtmStart(values);
     // The smallest ETRF latitude (from the GRS80 points) plus one half.
     EXPECT_EQ(values[GV_PLOT_PHI_FR], wxString::Format("%.4f", 51.5413 + 0.5));
     EXPECT_EQ(values[GV_CNT_PHI], "3");  // (53.1435 - 51.5413) / 0.5 + 0.5

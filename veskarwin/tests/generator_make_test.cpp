@@ -144,7 +144,16 @@ TEST(GeneratorMake, GermanyGenerationsAreNamedByTheirMinute) {
     EXPECT_NE(ReadBytes(work + "/mkraster.bat").find("mkraster: SH"), std::string::npos);
     EXPECT_NE(ReadBytes(work + "/pol.cfg").find("for SH"), std::string::npos);
 
+    // Below the root installation the work goes to the home directory.
     unsetenv("TARVO_USER_DIR");
+    const std::string root = MakeTempDir();
+    setenv("TARVO_ROOT_DIR", root.c_str(), 1);
+    EXPECT_EQ(shell.MakeRaster(first), 1);  // no templates there
+    EXPECT_EQ(shell.GetWorkDir(),
+              env.Home() + "/.tarvo/veskar/exec/generator_germany_patch/20250513_1009");
+    EXPECT_EQ(shell.GetTemplateDir(), root + "/veskar/generator/germany_patch");
+
+    unsetenv("TARVO_ROOT_DIR");
     wxTEST_DIALOG(EXPECT_EQ(shell.MakeRaster(first), 1),
                   ExpectMessage("Umgebungsvaribale TARVO_ROOT_DIR nicht gesetzt!"));
     EXPECT_EQ(shell.MakeModel(first), 1);
