@@ -295,6 +295,26 @@ TEST(TrModelBatchTest, RoundedValueStaysExactThroughLaterPasses) {
     }
 }
 
+TEST(TrModelBatchTest, ProgressAndTraceLines) {
+    Batch b(2, 2, "3 3 3 3 3 3");
+    AddFixtureAreas(b, true);
+    b.SetUp(1, 0, true, 0.004);
+    b.model->SetVerbose(true);
+    b.model->SetDebug(true);
+    b.model->EnableProgressOutput(true);
+    testing::internal::CaptureStderr();
+    const std::string out = Quiet([&] { b.model->Compute(true, false, false); });
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("\ncomputing 4polynoms for dimension X now.\n"), std::string::npos);
+    EXPECT_NE(err.find("Polynom 1/4 X, #Obs: "), std::string::npos);
+    EXPECT_NE(err.find("Polynom 4/4 X, #Obs: "), std::string::npos);
+    for (const char* line : {"standard qll  =     0.0000\n", "compute constrains order 1\n",
+                             "Einfuehrung der Kante mit Nachbarn NBR A_0_0 und NBL A_1_0\n",
+                             "PATCH mit AQAT_BORDER:       1.0000e-10\n", "compute observations\n",
+                             "ROUND with precision 4.000000e-03.\n", "init NEW_DEBUG polynoms:\n"})
+        EXPECT_NE(out.find(line), std::string::npos) << line;
+}
+
 TEST(TrModelBatchTest, ResultFileText) {
     Batch b(1, 1, "1 1 2 1 1 1");
     const double y[2] = {-0.5, 0.0004};
