@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <new>
 
 #include "c_format.h"
 #include "kv_tr_model_listing.h"
@@ -94,12 +93,7 @@ void CKvTrModelGrid::KInitPolynome(XPolyWithParentList& list) {
     };
     if (m_Verbose) PrintOut("init NEW_DEBUG polynoms:\n");
     for (CXPolyWithParent* p : list) {
-        auto* block = static_cast<SPolynomData*>(p->GetUserData());
-        if (!block) {
-            block = new (std::nothrow) SPolynomData;
-            if (!block) throw new CXKvException("error while alloc mem", 902);
-            p->SetUserData(block);
-        }
+        SPolynomData* block = AttachBlock(p, "error while alloc mem", 902);
         block->x0 = p->GetX0();
         block->y0 = p->GetY0();
         block->m = p->GetM();

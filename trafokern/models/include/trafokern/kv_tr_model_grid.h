@@ -227,6 +227,8 @@ class TRAFOKERN_API CKvTrModelGrid : public CKvTrModel {
     // Zero value of p along line for one order, hard constraints.
     void ObserveBorderZero(const SPolynomData& p, const SLine& line, long order,
                            const char* message);
+    // p's record, made when it has none (failure: code with message).
+    static SPolynomData* AttachBlock(CXPolyWithParent* p, const char* message, int code);
     // The record of p; throws 914 when it has none.
     static SPolynomData& PolynomBlock(CXPolyWithParent* p);
     // *buffer grows to at least needed elements; reserved is its size.
