@@ -44,8 +44,9 @@ CKvTrModelGrid::SRowResult CKvTrModelGrid::IntroduceRow(const SRow& row, double 
 
 void CKvTrModelGrid::BasisValues(CXPolynomArt* art, const SPolynomData& block, double x, double y,
                                  double* values) const {
-    // A polynomial read without basis kind would leave the row unset.
-    if (!art) throw new CXKvException("block for polynom not found, no basis kind", 914);
+    // A polynomial read without basis kind would leave the row unset; the
+    // polynomial's own evaluation reports it the same way.
+    if (!art) throw new CXKvException("error kind of polynom not initialized", 1);
     art->GetPolynomAttribute(values, block.x0, block.y0, x, y, block.m, block.n, m_Normierung);
 }
 

@@ -475,6 +475,28 @@ TEST(TrModelBatchTest, Errors) {
     EXPECT_EQ(ReadFile(kept), "old contents\n");
 }
 
+TEST(TrModelBatchTest, RefusesWhatItCannotCompute) {
+    CKvTrModelGrid empty;
+    auto e = Thrown([&] { empty.Compute(true, true, true); });
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->GetCode(), 928);
+    e = Thrown([&] { empty.TransformPoints(); });
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->GetCode(), 928);
+
+    Batch b(1, 1, "1 1 1 1 1 1");
+    b.Areas({TenDifferences("a", 0.1)}, {true});
+    // A step of zero would fix every coefficient at NaN.
+    b.SetUp(-1, -1, true, 0);
+    Quiet([&] { e = Thrown([&] { b.model->Compute(true, false, false); }); });
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->GetCode(), 929);
+    b.model->SetUp(0.09, 0.01, 1e-10, 1.6e-5, 50, kHalfCell, -1, false, 0.004, -1, 5000);
+    e = Thrown([&] { b.model->Compute(true, false, false); });
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->GetCode(), 961);
+}
+
 TEST(TrModelBatchTest, TransformPointsMovesEverySourcePoint) {
     Batch b(2, 2, "3 3 3 3 3 3");
     // A source point beyond the grid has no polynomial and stays.

@@ -211,7 +211,7 @@ class TRAFOKERN_API CKvTrModelGrid : public CKvTrModel {
     // The observation of difference point d on the polynomial of block.
     void ObservePoint(CXKvPoint* d, const SPolynomData& block, CXPolynomArt* art, long component);
     // B_P(x, y) of block's polynomial into values (count elements), with
-    // m_Normierung. Throws 914 for a null basis kind.
+    // m_Normierung. Throws code 1 for a null basis kind.
     void BasisValues(CXPolynomArt* art, const SPolynomData& block, double x, double y,
                      double* values) const;
     // The ends of line moved for the constraint order: ends = x1, y1, x2,
