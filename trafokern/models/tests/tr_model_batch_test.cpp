@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "locale_scope.h"
 #include "partition_fixture.h"
 #include "plane_test_support.h"
 #include "trafokern/kv_tr_model_grid.h"
@@ -317,6 +318,8 @@ TEST(TrModelBatchTest, ProgressAndTraceLines) {
 
 TEST(TrModelBatchTest, ResultFileText) {
     Batch b(1, 1, "1 1 2 1 1 1");
+    // Decimal points whatever the locale (where the German one is built).
+    const LocaleScope german("de_DE.UTF-8");
     const double y[2] = {-0.5, 0.0004};
     const double x = 0.12345, z = 2.5;
     b.X("A_0_0")->SetPolynomParameter(1, 1, &x, nullptr, nullptr);
