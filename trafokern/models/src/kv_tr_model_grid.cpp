@@ -36,6 +36,8 @@ CKvTrModelGrid::~CKvTrModelGrid() {
 void CKvTrModelGrid::ClearForCompute() {
     Init();
     m_NConstr = 0;
+    // Init leaves every buffer with one element.
+    m_Reserved = {1, 1, 1, 1, 1, 1, 1};
 }
 
 void CKvTrModelGrid::SetUp(double sApr, double shiftApr, double aqatBorder, double qll,

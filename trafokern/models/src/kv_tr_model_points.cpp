@@ -5,14 +5,19 @@
 #include "trafokern/kv_exception.h"
 #include "trafokern/kv_tr_model_grid.h"
 
+SPolynomData* CKvTrModelGrid::AttachBlock(CXPolyWithParent* p, const char* message, int code) {
+    auto* block = static_cast<SPolynomData*>(p->GetUserData());
+    if (!block) {
+        block = new (std::nothrow) SPolynomData;
+        if (!block) throw new CXKvException(message, code);
+        p->SetUserData(block);
+    }
+    return block;
+}
+
 void CKvTrModelGrid::InitPolynome(XPolyWithParentList& list) {
     for (CXPolyWithParent* p : list) {
-        auto* block = static_cast<SPolynomData*>(p->GetUserData());
-        if (!block) {
-            block = new (std::nothrow) SPolynomData;
-            if (!block) throw new CXKvException("error while inipar", 901);
-            p->SetUserData(block);
-        }
+        SPolynomData* block = AttachBlock(p, "error while inipar", 901);
         block->x0 = block->y0 = 0;
         block->m = block->n = block->start = block->count = 0;
         block->points.Clear();

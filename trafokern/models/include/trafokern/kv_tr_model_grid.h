@@ -120,6 +120,62 @@ class TRAFOKERN_API CKvTrModelGrid : public CKvTrModel {
     // table's order for the counts it has, the order 1 .. n otherwise.
     int GetSampleNumber(int n, int c) const;
 
+    // Batch estimation. Compute runs the one-component computation for each
+    // component whose flag is set (X, Y, Z in turn), then ClearForCompute;
+    // the estimated coefficients are stored in the grid's polynomials.
+    // Throws 928 before Create.
+    virtual void Compute(bool x, bool y, bool z);
+    // One component (0 X, 1 Y, 2 Z) of list, whose polynomials map names.
+    // On any failure the blocks of the computation are removed again and the
+    // exception passed on, so a corrected computation can follow.
+    virtual void Compute(XPolyWithParentList& list, XPolyWithParentStringMap& map, long component);
+    // Places all coefficients of list in the state, a-priori variance
+    // m_SApr each. Throws 901 for a null entry, 900 when the state refuses.
+    virtual void KInitPolynome(XPolyWithParentList& list);
+    // Appends one shift per area, variance m_ShiftApr when free, else 0
+    // (held at zero). Throws 915 for an area without record.
+    virtual void KInitShifts();
+    // Fixes every coefficient whose aqat is at least m_AqatBorder / 1000 at
+    // the nearest multiple of m_RoundPrecision: parameter 0 of every
+    // polynomial, then parameter 1 of every polynomial, and so on. Throws
+    // 929 for a precision that is not positive.
+    virtual void ComputeRounding(XPolyWithParentList& list);
+    // p's estimates (with print: listed with their standard deviations);
+    // with transfer stored in p. The last argument has no effect. Throws 922
+    // for a null p.
+    virtual void TransferParameter(CXPolynom* p, bool transfer, bool print, bool unused);
+    virtual void TransferParameter(XPolyWithParentList& list, bool transfer, bool print);
+    // The estimates of list on the standard output.
+    virtual void GiveOverview(XPolyWithParentList& list);
+    // Copies of all source points moved by the grid into the transformed
+    // points; a point the grid cannot move is logged and kept unmoved.
+    // Throws 927 for an area without record, 928 before Create.
+    void TransformPoints() override;
+    // The estimated grid as text, coefficients rounded to decimals. Throws
+    // 924 when a polygon lacks a polynomial (before the file is touched) and
+    // 923 when the file cannot be written.
+    virtual void WritePolInitFile(wxString file, int decimals);
+    // A hundred repetitions of the computation of X, Y and Z.
+    virtual void TestClass();
+
+    // The point observations of every polynomial of list (component 0 .. 2;
+    // 918 otherwise). Throws 914, 917, 920 for missing records.
+    virtual void CompObservation(XPolyWithParentList& list, XPolyWithParentStringMap& map,
+                                 long component);
+    // Hard continuity of one order (0 on the line, 1 and 2 on its parallels
+    // at m_NDistance left and right) along every inner line. Throws 926
+    // without inner lines, 925 for an area without polynomial, 903 for
+    // another order.
+    virtual void CompStetBedAbl(XPolyWithParentList& list, XPolyWithParentStringMap& map,
+                                long order);
+    // Hard zero value of one order along every outside line. Throws 926
+    // without outside lines, 925 for a line not between exactly one
+    // polynomial and the outside, 903 for another order.
+    virtual void SetConstrOutside(XPolyWithParentList& list, XPolyWithParentStringMap& map,
+                                  long order);
+    // Constraints introduced since the last ClearForCompute.
+    std::int32_t GetNConstr() const { return m_NConstr; }
+
     bool IsSequential() const { return m_Sequential; }
     double GetSeqRadius() const { return m_SeqRadius; }
     XPolyWithParentStringMap& GetPolyMapX() { return m_PolyMapX; }
@@ -128,6 +184,62 @@ class TRAFOKERN_API CKvTrModelGrid : public CKvTrModel {
 
   protected:
     static constexpr int kSampleTables = 21;
+
+    // An observation row of up to three coefficient blocks.
+    struct SRow {
+        int blocks = 0;
+        std::int32_t starts[3] = {};
+        std::int32_t lengths[3] = {};
+        const double* coeffs[3] = {};
+        void Add(std::int32_t start, std::int32_t length, const double* c) {
+            starts[blocks] = start;
+            lengths[blocks] = length;
+            coeffs[blocks++] = c;
+        }
+    };
+    // What introducing a row found.
+    struct SRowResult {
+        bool introduced = false;
+        double aqat = 0;
+        double atx = 0;
+    };
+
+    // Gain, aqat test (constraints only: dropped below m_AqatBorder, else
+    // counted in m_NConstr), then the update with observed value l and
+    // variance qll.
+    SRowResult IntroduceRow(const SRow& row, double l, double qll, bool constraint);
+    // The observation of difference point d on the polynomial of block.
+    void ObservePoint(CXKvPoint* d, const SPolynomData& block, CXPolynomArt* art, long component);
+    // B_P(x, y) of block's polynomial into values (count elements), with
+    // m_Normierung. Throws code 1 for a null basis kind.
+    void BasisValues(CXPolynomArt* art, const SPolynomData& block, double x, double y,
+                     double* values) const;
+    // The ends of line moved for the constraint order: ends = x1, y1, x2,
+    // y2. Throws 903 with message for an order other than 0, 1, 2.
+    void ConstraintLineEnds(const SLine& line, long order, const char* message,
+                            double ends[4]) const;
+    // Sample j (1 .. count) of the moved line, in the order of the tables.
+    void SamplePoint(const double ends[4], int count, int j, double& x, double& y);
+    // Continuity of p (first block) and r (second block) along line for one
+    // order, hard constraints.
+    void ObserveContinuity(const SPolynomData& p, const SPolynomData& r, const SLine& line,
+                           long order, const char* message);
+    // Zero value of p along line for one order, hard constraints.
+    void ObserveBorderZero(const SPolynomData& p, const SLine& line, long order,
+                           const char* message);
+    // p's record, made when it has none (failure: code with message).
+    static SPolynomData* AttachBlock(CXPolyWithParent* p, const char* message, int code);
+    // The record of p; throws 914 when it has none.
+    static SPolynomData& PolynomBlock(CXPolyWithParent* p);
+    // *buffer grows to at least needed elements; reserved is its size.
+    void Reserve(double** buffer, std::int32_t& reserved, std::int64_t needed);
+    // sqrt(vtpv / (m_NConstr + nobs - m_NParams) · m_Qll), for the listings.
+    double S0() const;
+    // Removes whatever records a computation of list attached, missing ones
+    // tolerated (the clean-up after a failure).
+    void ReleaseBlocks(XPolyWithParentList& list);
+    // The grid and partition that Create made; throws 928 before Create.
+    void RequireGrid() const;
 
     SReservedMemory m_Reserved;
     // Array n holds n + 1 entries; entry 0 is 0.
