@@ -13,17 +13,6 @@ std::string SettingsPath(const ScopedHome& home) {
     return home.Path() + "/.tarvo/veskar_ni/cfg/veskar_ni.cfg";
 }
 
-std::string Hex(const std::string& bytes) {
-    static const char* digits = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char b : bytes) {
-        if (!out.empty()) out += ' ';
-        out += digits[b >> 4];
-        out += digits[b & 15];
-    }
-    return out;
-}
-
 std::string SaveDefaults(const ScopedHome& home) {
     CVeskarSettingsInterface settings;
     SSettings record;

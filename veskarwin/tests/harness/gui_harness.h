@@ -34,6 +34,8 @@ class ScopedHome {
 std::string MakeTempDir();
 void WriteBytes(const std::string& path, const std::string& bytes);
 std::string ReadBytes(const std::string& path);
+// The bytes as upper-case hex pairs separated by blanks.
+std::string Hex(const std::string& bytes);
 
 #include <gtest/gtest.h>
 #include <wx/msgdlg.h>

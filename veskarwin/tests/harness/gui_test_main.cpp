@@ -80,6 +80,17 @@ std::string ReadBytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+std::string Hex(const std::string& bytes) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char b : bytes) {
+        if (!out.empty()) out += ' ';
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    }
+    return out;
+}
+
 ScopedHome::ScopedHome() : m_path(MakeTempDir()) {
     const char* previous = std::getenv("HOME");
     m_hadPrevious = previous != nullptr;
