@@ -37,7 +37,7 @@ bool CVeskarDisplayFile::LogFileExists() const {
 int CVeskarDisplayFile::LoadLogFile() {
     wxFile file;
     if (!file.Open(m_logName.GetFullPath(), wxFile::read)) return 1;
-    m_text->SetMaxLength(static_cast<unsigned long>(file.Length()));
+    // A multi-line text on GTK has no length limit to widen (and refuses one).
     std::string bytes(static_cast<size_t>(std::max<wxFileOffset>(file.Length(), 0)), '\0');
     const ssize_t read = bytes.empty() ? 0 : file.Read(bytes.data(), bytes.size());
     bytes.resize(read > 0 ? static_cast<size_t>(read) : 0);

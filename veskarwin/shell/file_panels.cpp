@@ -1,12 +1,12 @@
 #include "file_panels.h"
 
 #include <wx/button.h>
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include "file_dialog.h"
 #include "input_output.h"
 #include "result_controls.h"
 #include "text_table.h"
@@ -39,10 +39,8 @@ void CKvFilePanel::SetWildcard(const wxString& wildcard) {
 }
 
 void CKvFilePanel::Browse(long style) {
-    wxFileDialog dialog(this, VeskarText(403), wxString(), wxString(), m_wildcard,
-                        style | wxFD_CHANGE_DIR);
-    if (dialog.ShowModal() != wxID_OK) return;
-    const wxString path = dialog.GetPath();
+    const wxString path = ChooseFile(this, VeskarText(403), m_wildcard, style | wxFD_CHANGE_DIR);
+    if (path.empty()) return;
     SetPath(path);
     wxSetWorkingDirectory(wxFileName(path).GetPath());
 }

@@ -4,7 +4,6 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
-#include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobox.h>
 #include <wx/txtstrm.h>
@@ -17,6 +16,7 @@
 #include <memory>
 
 #include "display_file.h"
+#include "file_dialog.h"
 #include "file_panels.h"
 #include "grafical_overview.h"
 #include "input_output.h"
@@ -266,11 +266,11 @@ void CKvTransformModul::OnSaveList(wxCommandEvent& event) {
     if (event.GetEventObject() == m_outList) list = m_outList;
     if (list)
         for (int i = 0; i < list->GetNumberOfLines(); ++i) lines.Add(list->GetLineText(i));
-    wxFileDialog dialog(this, wxString::FromUTF8("Wählen Sie eine Datei"), wxString(), wxString(),
-                        wxString(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK) return;
+    const wxString path = ChooseFile(this, wxString::FromUTF8("Wählen Sie eine Datei"), wxString(),
+                                     wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (path.empty()) return;
     wxFile file;
-    if (!file.Create(dialog.GetPath(), true,
+    if (!file.Create(path, true,
                      wxS_IRUSR | wxS_IWUSR | wxS_IRGRP | wxS_IWGRP | wxS_IROTH | wxS_IWOTH))
         return;
     wxFileOutputStream stream(file);
