@@ -81,6 +81,7 @@ TEST_F(FilePanelTest, RunWritesPointsAndTheProtocolBlock) {
               std::string::npos)
         << protocol;
     EXPECT_NE(protocol.find("Ausgabesystem: \"ETRS89/Projektion/UTM\""), std::string::npos);
+    EXPECT_TRUE(Control(10040)->IsEnabled());
     Screenshot("panel_file.png");
 }
 
