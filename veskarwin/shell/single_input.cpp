@@ -65,7 +65,7 @@ wxString HeightText(double height) {
 
 CKvSingleInputCart::CKvSingleInputCart(wxWindow* parent, int id, const wxPoint& position,
                                        const wxSize& size, long style, const wxString& name)
-    : wxPanel(parent, id, position, size, style, name) {}
+    : CKvSingleInput(parent, id, position, size, style, name) {}
 
 int CKvSingleInputCart::CreateControls() {
     CreateSingleInputCartLayout(this, true, true);
@@ -88,11 +88,11 @@ bool CKvSingleInputCart::ReadPoint(bool approxChecked, bool approxEnabled, wxStr
     for (int i = 0; i < 3; ++i) texts[i] = Decimal(m_texts[i]->GetValue());
     const bool x = ReadFiniteDouble(texts[0], record->x);
     const bool y = ReadFiniteDouble(texts[1], record->y);
-    if (m_twoDimensional) texts[2] = "0.0";
+    if (IsTwoDimensional()) texts[2] = "0.0";
     const bool z = ReadHeight(approxChecked && approxEnabled, texts[2], record->z);
     const bool ok = x && y && z;
     if (!ok) CoordinatesMissing(this);
-    if (m_twoDimensional) texts[2].clear();
+    if (IsTwoDimensional()) texts[2].clear();
     echo = texts[0] + kTwoBlanks + texts[1] + kTwoBlanks + texts[2];
     return ok;
 }
@@ -100,7 +100,7 @@ bool CKvSingleInputCart::ReadPoint(bool approxChecked, bool approxEnabled, wxStr
 wxString CKvSingleInputCart::ShowPoint(const DB_koord* record) {
     const wxString x = wxString::Format("%.4lf", record->x);
     const wxString y = wxString::Format("%.4lf", record->y);
-    const wxString z = m_twoDimensional ? wxString() : HeightText(record->z);
+    const wxString z = IsTwoDimensional() ? wxString() : HeightText(record->z);
     SetTexts(x, y, z);
     return x + kTwoBlanks + y + kTwoBlanks + z;
 }
@@ -138,7 +138,7 @@ bool CKvSingleInputCart::IsHeightEnabled() const {
 
 CKvSingleInputGeogr::CKvSingleInputGeogr(wxWindow* parent, int id, const wxPoint& position,
                                          const wxSize& size, long style, const wxString& name)
-    : wxPanel(parent, id, position, size, style, name) {}
+    : CKvSingleInput(parent, id, position, size, style, name) {}
 
 int CKvSingleInputGeogr::CreateControls() {
     CreateSingleInputGeogrLayout(this, true, true);
@@ -168,11 +168,11 @@ bool CKvSingleInputGeogr::ReadPoint(bool approxChecked, bool approxEnabled, wxSt
         record->x = Angle(parts[0], parts[1], parts[2]);
         record->y = Angle(parts[3], parts[4], parts[5]);
     }
-    if (m_twoDimensional) texts[6] = "0.0";
+    if (IsTwoDimensional()) texts[6] = "0.0";
     const bool heightRead = ReadHeight(approxChecked && approxEnabled, texts[6], record->z);
     const bool ok = anglesRead && heightRead;
     if (!ok) CoordinatesMissing(this);
-    if (m_twoDimensional) texts[6].clear();
+    if (IsTwoDimensional()) texts[6].clear();
     echo = texts[0];
     for (int i = 1; i < 7; ++i) echo += kTwoBlanks + texts[i];
     return ok;
@@ -182,7 +182,7 @@ wxString CKvSingleInputGeogr::ShowPoint(const DB_koord* record) {
     wxString lat[3], lon[3];
     CXKvKoord::D2DMS(record->x, lat[0], lat[1], lat[2], 5);
     CXKvKoord::D2DMS(record->y, lon[0], lon[1], lon[2], 5);
-    const wxString height = m_twoDimensional ? wxString() : HeightText(record->z);
+    const wxString height = IsTwoDimensional() ? wxString() : HeightText(record->z);
     SetTexts(lat[0], lat[1], lat[2], lon[0], lon[1], lon[2], height);
     return lat[0] + " " + lat[1] + " " + lat[2] + kTwoBlanks + lon[0] + " " + lon[1] + " " +
            lon[2] + kTwoBlanks + height;

@@ -497,6 +497,16 @@ wxWindow* CKvTransformModul::OutputPanel(int kind) const {
     return kind >= 0 && kind < 4 ? panels[kind] : nullptr;
 }
 
+CKvSingleInput* CKvTransformModul::InputEntry(int kind) const {
+    return kind >= 0 && kind < kFilePanel ? static_cast<CKvSingleInput*>(InputPanel(kind))
+                                          : nullptr;
+}
+
+CKvSingleInput* CKvTransformModul::OutputEntry(int kind) const {
+    return kind >= 0 && kind < kFilePanel ? static_cast<CKvSingleInput*>(OutputPanel(kind))
+                                          : nullptr;
+}
+
 namespace {
 
 // The sizer holding a side's entry and file panels; a hidden panel is not in it.
@@ -522,9 +532,7 @@ void CKvTransformModul::ShowInputPanel(int kind) {
 
 void CKvTransformModul::ShowOutputPanel(int kind) {
     if (wxWindow* panel = OutputPanel(kind)) {
-        if (kind == kCartesianPanel) m_outCart->SetReadOnly();
-        if (kind == kGeographicPanel) m_outGeogr->SetReadOnly();
-        if (kind == kProjectedPanel) m_outProjected->SetReadOnly();
+        if (CKvSingleInput* entry = OutputEntry(kind)) entry->SetReadOnly();
         AddToSide(m_outSide, panel);
         m_outKind = kind;
         Layout();
@@ -540,17 +548,7 @@ void CKvTransformModul::HideOutputPanel(int kind) {
 }
 
 void CKvTransformModul::ClearInputEntry() {
-    switch (Setting(SSettings::m_nInCoordType)) {
-        case CVeskarDaten::kCartesian:
-            m_inCart->Clear();
-            break;
-        case CVeskarDaten::kGeographic:
-            m_inGeogr->Clear();
-            break;
-        case CVeskarDaten::kProjected:
-            m_inProjected->Clear();
-            break;
-    }
+    if (CKvSingleInput* entry = InputEntry(Setting(SSettings::m_nInCoordType))) entry->Clear();
 }
 
 void CKvTransformModul::SetMode(int mode) {

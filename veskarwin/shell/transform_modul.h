@@ -16,6 +16,7 @@ class CGraficalOverview;
 class CKvFileInputModul;
 class CKvFileOutputModul;
 class CKvFilePanel;
+class CKvSingleInput;
 class CKvSingleInputCart;
 class CKvSingleInputGeogr;
 class CTextCtrl;
@@ -104,6 +105,9 @@ class CKvTransformModul : public wxPanel {
     void HideOutputPanel(int kind);
     wxWindow* InputPanel(int kind) const;
     wxWindow* OutputPanel(int kind) const;
+    // The entry panel of a format (0 to 2); null for any other value.
+    CKvSingleInput* InputEntry(int kind) const;
+    CKvSingleInput* OutputEntry(int kind) const;
     void ClearInputEntry();
     const SStateInfo* RecordAt(wxComboBox* list, int index) const;
     const SStateInfo* SelectedRecord(wxComboBox* list) const;

@@ -64,18 +64,8 @@ void CKvTransformModul::OnTransform(wxCommandEvent&) {
 void CKvTransformModul::TransformSinglePoint(DB_koord* in, DB_koord* out) {
     const bool checked = m_approx->IsChecked(), enabled = m_approx->IsEnabled();
     wxString echo;
-    bool read = false;
-    switch (Setting(SSettings::m_nInCoordType)) {
-        case CVeskarDaten::kCartesian:
-            read = m_inCart->ReadPoint(checked, enabled, echo, in);
-            break;
-        case CVeskarDaten::kGeographic:
-            read = m_inGeogr->ReadPoint(checked, enabled, echo, in);
-            break;
-        case CVeskarDaten::kProjected:
-            read = m_inProjected->ReadPoint(checked, enabled, echo, in);
-            break;
-    }
+    CKvSingleInput* entry = InputEntry(Setting(SSettings::m_nInCoordType));
+    const bool read = entry && entry->ReadPoint(checked, enabled, echo, in);
     if (!read) return;
     int result = 0;
     {
@@ -144,37 +134,16 @@ void CKvTransformModul::ReadHeightAndStrip(int& ok) {
 }
 
 void CKvTransformModul::ShowResult(const DB_koord* out, const wxString& echo) {
-    wxString result;
-    switch (Setting(SSettings::m_nOutCoordType)) {
-        case CVeskarDaten::kCartesian:
-            result = m_outCart->ShowPoint(out);
-            break;
-        case CVeskarDaten::kGeographic:
-            result = m_outGeogr->ShowPoint(out);
-            break;
-        case CVeskarDaten::kProjected:
-            result = m_outProjected->ShowPoint(out);
-            break;
-        default:
-            return;
-    }
+    CKvSingleInput* entry = OutputEntry(Setting(SSettings::m_nOutCoordType));
+    if (!entry) return;
+    const wxString result = entry->ShowPoint(out);
     const wxString counter = wxString::Format("%3d", ++m_resultCounter);
     AppendLine(m_inList, counter + "  " + echo);
     AppendLine(m_outList, counter + "  " + result);
 }
 
 void CKvTransformModul::ClearResults() {
-    switch (Setting(SSettings::m_nOutCoordType)) {
-        case CVeskarDaten::kCartesian:
-            m_outCart->Clear();
-            break;
-        case CVeskarDaten::kGeographic:
-            m_outGeogr->Clear();
-            break;
-        case CVeskarDaten::kProjected:
-            m_outProjected->Clear();
-            break;
-    }
+    if (CKvSingleInput* entry = OutputEntry(Setting(SSettings::m_nOutCoordType))) entry->Clear();
     m_inList->Clear();
     m_outList->Clear();
     if (m_overview) m_overview->ClearPoints();

@@ -100,8 +100,8 @@ TEST_F(FilePanelTest, LargeFilesAskFirst) {
             "Groeße wird nicht empfohlen.\nStattdessen sollten Sie einen herkoemmlichen Editor "
             "zur Anzeige verwenden.\n\nWollen Sie trotzdem fortfahren?"),
         large, 501);
-    wxTEST_DIALOG(EXPECT_FALSE(panel->ConfirmLargeFile(large)), AnswerMessage(question, wxID_NO));
-    wxTEST_DIALOG(EXPECT_TRUE(panel->ConfirmLargeFile(large)), AnswerMessage(question, wxID_YES));
+    wxTEST_DIALOG(EXPECT_FALSE(panel->ConfirmLargeFile(large)), ExpectMessage(question, wxID_NO));
+    wxTEST_DIALOG(EXPECT_TRUE(panel->ConfirmLargeFile(large)), ExpectMessage(question, wxID_YES));
 }
 
 TEST_F(FilePanelTest, ContentFrameShowsFilesAndHidesOnClose) {

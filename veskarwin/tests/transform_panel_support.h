@@ -14,23 +14,6 @@
 #include "transform_modul.h"
 #include "veskar_settings.h"
 
-// A message box with this text, answered with the given button.
-class AnswerMessage : public wxExpectModalBase<wxMessageDialog, AnswerMessage> {
-  public:
-    AnswerMessage(const wxString& text, int answer) : m_text(text), m_answer(answer) {}
-
-  protected:
-    int OnInvoked(wxMessageDialog* dialog) const override {
-        EXPECT_EQ(dialog->GetMessage(), m_text);
-        return m_answer;
-    }
-    wxString GetDefaultDescription() const override { return "message box \"" + m_text + "\""; }
-
-  private:
-    wxString m_text;
-    int m_answer;
-};
-
 class PanelTest : public testing::Test {
   protected:
     void SetUp() override;
