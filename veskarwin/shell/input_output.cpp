@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "point_source.h"
+#include "protocol_file.h"
 #include "service_port.h"
 #include "text_table.h"
 #include "trafokern/kv_point.h"
@@ -95,15 +96,7 @@ CInputOutput::CInputOutput(const wxString& inputFile, const wxString& outputFile
                            bool twoDimensional)
     : CInputOutput(inputFile, twoDimensional) {
     m_outputName = std::make_unique<wxFileName>(outputFile);
-    m_logName = std::make_unique<wxFileName>();
-    m_logName->AssignHomeDir();
-    m_logName->AppendDir(".tarvo");
-    m_logName->AppendDir("veskar");
-    m_logName->AppendDir("log");
-    const wxDateTime today = wxDateTime::Now();
-    m_logName->SetName(wxString::Format("Veskar_NI_%d-%02d-%02d", today.GetYear(),
-                                        static_cast<int>(today.GetMonth()) + 1, today.GetDay()));
-    m_logName->SetExt("log");
+    m_logName = std::make_unique<wxFileName>(TodaysProtocolFile());
     if (!m_logName->DirExists()) m_logName->Mkdir(0777, wxPATH_MKDIR_FULL);
 }
 

@@ -3,6 +3,13 @@
 namespace {
 
 // Without a service every call fails like an uninitialised handle (code 4).
+void* NoInit(int* status) {
+    if (status) *status = 4;
+    return nullptr;
+}
+int NoDestroy(void*) {
+    return 4;
+}
 int NoStructInit(void*, const char*, const char*, int, int, double, int, int) {
     return 4;
 }
@@ -22,7 +29,8 @@ int NoMessage(int code, char* buf, int len) {
 }
 
 ServicePort& Port() {
-    static ServicePort port{NoStructInit, NoStructEx2, NoCount, NoStates, NoMessage};
+    static ServicePort port{NoInit,      NoInit,  NoDestroy, NoStructInit,
+                            NoStructEx2, NoCount, NoStates,  NoMessage};
     return port;
 }
 

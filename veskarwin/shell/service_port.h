@@ -6,6 +6,9 @@
 #include "veskar/veskar_capi.h"
 
 struct ServicePort {
+    void* (*init)(int* status);
+    void* (*init2DTo3D)(int* status);
+    int (*destroy)(void* handle);
     int (*structInit)(void* handle, const char* land, const char* mode, int type, int reserved1,
                       double height, int reserved2, int strip);
     int (*structEx2)(void* handle, const DB_koord* in, DB_koord* out);

@@ -7,6 +7,36 @@ namespace {
 
 FakeService* g_fake = nullptr;
 
+int NextStatus(std::vector<int>& script) {
+    if (script.empty()) return 0;
+    const int status = script.front();
+    script.erase(script.begin());
+    return status;
+}
+
+void* NewHandle(bool twoDimensional, int* status) {
+    g_fake->handleCalls.push_back(twoDimensional ? "init2d" : "init");
+    *status = NextStatus(twoDimensional ? g_fake->init2DStatus : g_fake->initStatus);
+    ++g_fake->liveHandles;
+    return new FakeHandle{twoDimensional};
+}
+
+void* FakeOpen(int* status) {
+    return NewHandle(false, status);
+}
+
+void* FakeOpen2D(int* status) {
+    return NewHandle(true, status);
+}
+
+int FakeDestroy(void* handle) {
+    g_fake->handleCalls.push_back("destroy");
+    if (!handle) return 4;
+    --g_fake->liveHandles;
+    delete static_cast<FakeHandle*>(handle);
+    return 0;
+}
+
 int FakeInit(void*, const char* land, const char* mode, int type, int heightGiven, double height,
              int stripGiven, int strip) {
     g_fake->calls.push_back("init");
@@ -14,12 +44,17 @@ int FakeInit(void*, const char* land, const char* mode, int type, int heightGive
     return g_fake->initResult;
 }
 
-int FakeEx2(void*, const DB_koord* in, DB_koord* out) {
+int FakeEx2(void* handle, const DB_koord* in, DB_koord* out) {
     g_fake->calls.push_back("ex2");
+    g_fake->ex2Handles.push_back(static_cast<const FakeHandle*>(handle));
     const int index = g_fake->ex2Count++;
     const int r = g_fake->ex2Result ? g_fake->ex2Result(index, *in) : 0;
     if (r != 0) return r;
     *out = *in;
+    if (g_fake->ex2Output) {
+        g_fake->ex2Output(static_cast<const FakeHandle*>(handle), *in, *out);
+        return 0;
+    }
     out->x += g_fake->shift[0];
     out->y += g_fake->shift[1];
     out->z += g_fake->shift[2];
@@ -38,6 +73,11 @@ int FakeStates(void*, SStateInfo* records) {
 
 // The message texts the tests look for.
 int FakeMessage(int code, char* buf, int len) {
+    const auto scripted = g_fake->messages.find(code);
+    if (scripted != g_fake->messages.end()) {
+        std::snprintf(buf, len, "%s", scripted->second.c_str());
+        return 0;
+    }
     if (code == 13) {
         std::snprintf(buf, len, "3D-Transformation ist nicht moeglich");
         return 0;
@@ -46,11 +86,38 @@ int FakeMessage(int code, char* buf, int len) {
     return -1;
 }
 
+void CopyText(char* field, size_t size, const char* text) {
+    std::strncpy(field, text, size);
+}
+
 }  // namespace
+
+SStateInfo FakeStateRecord(const char* name, const char* code, int projectionId) {
+    SStateInfo record{};
+    record.version = 2;
+    CopyText(record.name, sizeof record.name, name);
+    CopyText(record.code, sizeof record.code, code);
+    const bool utm = projectionId == 2;
+    CopyText(record.compX, sizeof record.compX, utm ? "E" : "R");
+    CopyText(record.compY, sizeof record.compY, utm ? "N" : "H");
+    CopyText(record.compZ, sizeof record.compZ, "H");
+    record.projectionId = projectionId;
+    record.patched = 1;
+    return record;
+}
+
+std::vector<SStateInfo> FakeNisaPatches() {
+    return {FakeStateRecord("Niedersachsen Weser", "NISA7P_P53", 1),
+            FakeStateRecord("Niedersachsen Aller", "NISA7P_P54", 1),
+            FakeStateRecord("Niedersachsen Küste", "NISA7P_P55", 1),
+            FakeStateRecord("Niedersachsen Ems", "NISA7P_P56", 2),
+            FakeStateRecord("Niedersachsen Harz", "NISA7P_P57", 3)};
+}
 
 ScopedFakeService::ScopedFakeService() : m_previous(GetServicePort()) {
     g_fake = &m_fake;
-    SetServicePort({FakeInit, FakeEx2, FakeCount, FakeStates, FakeMessage});
+    SetServicePort(
+        {FakeOpen, FakeOpen2D, FakeDestroy, FakeInit, FakeEx2, FakeCount, FakeStates, FakeMessage});
 }
 
 ScopedFakeService::~ScopedFakeService() {

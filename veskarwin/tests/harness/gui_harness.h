@@ -41,18 +41,20 @@ std::string Hex(const std::string& bytes);
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
-// A message box with exactly this text, answered with OK.
+// A message box with exactly this text, answered with OK (or the answer given).
 class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage> {
   public:
-    explicit ExpectMessage(const wxString& text) : m_text(text) {}
+    explicit ExpectMessage(const wxString& text, int answer = wxID_OK)
+        : m_text(text), m_answer(answer) {}
 
   protected:
     int OnInvoked(wxMessageDialog* dialog) const override {
         EXPECT_EQ(dialog->GetMessage(), m_text);
-        return wxID_OK;
+        return m_answer;
     }
     wxString GetDefaultDescription() const override { return "message box \"" + m_text + "\""; }
 
   private:
     wxString m_text;
+    int m_answer;
 };

@@ -1,0 +1,205 @@
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/grid.h>
+#include <wx/menu.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "display_file.h"
+#include "file_panels.h"
+#include "panel_driver.h"
+#include "protocol_file.h"
+#include "result_controls.h"
+#include "text_table.h"
+#include "transform_panel_support.h"
+
+namespace {
+
+constexpr double kDeg = 3.141592653589793 / 180;
+const char* const kTwoPoints =
+    "# two Gauss-Krueger points\n"
+    "P1 3550000.000 5817000.000 41.200\n"
+    "P2 3551000.000 5818000.000 42.300\n";
+
+class FilePanelTest : public PanelTest {
+  protected:
+    void SetUp() override {
+        PanelTest::SetUp();
+        dir = MakeTempDir();
+        input = dir + "/points.gkh";
+        output = dir + "/points.utm";
+        WriteBytes(input, kTwoPoints);
+        fake->ex2Output = [](const FakeHandle*, const DB_koord&, DB_koord& out) {
+            out.x = 52.5 * kDeg;
+            out.y = 9.5 * kDeg;
+        };
+    }
+    void FileMode() {
+        Build();
+        Select(10005, 1);
+    }
+    CKvFilePanel* FilePanel(int id) const { return static_cast<CKvFilePanel*>(Control(id)); }
+    void SetPaths(const std::string& in, const std::string& out) {
+        FilePanel(10020)->SetPath(wxString::FromUTF8(in));
+        FilePanel(10036)->SetPath(wxString::FromUTF8(out));
+    }
+    std::string Protocol() const {
+        return ReadBytes(TodaysProtocolFile().GetFullPath().ToStdString());
+    }
+
+    std::string dir, input, output;
+};
+
+}  // namespace
+
+TEST_F(FilePanelTest, EmptyPathsAreRefused) {
+    FileMode();
+    SetPaths("", output);
+    wxTEST_DIALOG(Press(10041), ExpectMessage(VeskarText(400)));
+    SetPaths(input, "");
+    wxTEST_DIALOG(Press(10041), ExpectMessage(VeskarText(401)));
+    wxTEST_DIALOG(Press(10047), ExpectMessage(VeskarText(401)));
+    SetPaths("", "");
+    wxTEST_DIALOG(Press(10044), ExpectMessage(VeskarText(400)));
+    EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+TEST_F(FilePanelTest, RunWritesPointsAndTheProtocolBlock) {
+    FileMode();
+    EXPECT_EQ(FilePanel(10020)->GetWildcard(), VeskarText(426) + "|" + VeskarText(422));
+    EXPECT_EQ(FilePanel(10036)->GetWildcard(), VeskarText(425) + "|" + VeskarText(422));
+    SetPaths(input, output);
+    wxTEST_DIALOG(Press(10041), ExpectMessage(VeskarText(411)));
+    EXPECT_EQ(fake->ex2Count, 2);
+    const std::string written = ReadBytes(output);
+    EXPECT_NE(written.find("P1"), std::string::npos);
+    EXPECT_NE(written.find("P2"), std::string::npos);
+    const std::string protocol = Protocol();
+    EXPECT_NE(protocol.find("Eingabesystem: \"DHDN/Projektion/GK/Niedersachsen Aller\""),
+              std::string::npos)
+        << protocol;
+    EXPECT_NE(protocol.find("Ausgabesystem: \"ETRS89/Projektion/UTM\""), std::string::npos);
+    EXPECT_TRUE(Control(10040)->IsEnabled());
+    Screenshot("panel_file.png");
+}
+
+TEST_F(FilePanelTest, LargeFilesAskFirst) {
+    Build();
+    const std::string small = dir + "/small", large = dir + "/large";
+    WriteBytes(small, "");
+    WriteBytes(large, "");
+    std::filesystem::resize_file(small, 513023);
+    std::filesystem::resize_file(large, 513024);
+    EXPECT_TRUE(panel->ConfirmLargeFile(small));
+    EXPECT_TRUE(panel->ConfirmLargeFile(dir + "/missing"));
+    const wxString question = wxString::Format(
+        wxString::FromUTF8(
+            "Die Datei %s\nhat eine Groeße von %dKB.\n\nDie Darstellung von Dateien dieser "
+            "Groeße wird nicht empfohlen.\nStattdessen sollten Sie einen herkoemmlichen Editor "
+            "zur Anzeige verwenden.\n\nWollen Sie trotzdem fortfahren?"),
+        large, 501);
+    wxTEST_DIALOG(EXPECT_FALSE(panel->ConfirmLargeFile(large)), ExpectMessage(question, wxID_NO));
+    wxTEST_DIALOG(EXPECT_TRUE(panel->ConfirmLargeFile(large)), ExpectMessage(question, wxID_YES));
+}
+
+TEST_F(FilePanelTest, ContentFrameShowsFilesAndHidesOnClose) {
+    FileMode();
+    const std::string other = dir + "/one.gkh";
+    WriteBytes(other, "Q 3552000 5819000 43\n");
+    CFileContentFrame* frame = panel->GetContentFrame(0);
+    SetPaths(input, output);
+    Press(10044);
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(frame->GetTitle(), wxString::FromUTF8(input));
+    ASSERT_NE(frame->GetGrid(), nullptr);
+    EXPECT_EQ(frame->GetGrid()->GetNumberRows(), 2);
+    EXPECT_EQ(frame->GetGrid()->GetColLabelValue(0), "PktNr.");
+    EXPECT_EQ(frame->GetGrid()->GetColLabelValue(1), "Rechtswert [m]");
+    EXPECT_EQ(frame->GetGrid()->GetCellValue(1, 0), "P2");
+    EXPECT_FALSE(frame->GetGrid()->IsEditable());
+    SetPaths(other, output);
+    Press(10044);
+    EXPECT_EQ(frame->GetTitle(), wxString::FromUTF8(other));
+    EXPECT_EQ(frame->GetGrid()->GetNumberRows(), 1);
+    EXPECT_EQ(frame->GetGrid()->GetCellValue(0, 0), "Q");
+    EXPECT_TRUE(frame->Close());
+    wxTheApp->ProcessIdle();
+    EXPECT_FALSE(frame->IsShown());
+    EXPECT_EQ(panel->GetContentFrame(0), frame);
+    Press(10044);
+    EXPECT_TRUE(frame->IsShown());
+}
+
+TEST_F(FilePanelTest, BrowsingMakesTheFileFolderTheWorkingDirectory) {
+    FileMode();
+    const wxString before = wxGetCwd();
+    wxTEST_DIALOG(PressButton(Control(10043)), wxExpectModal<wxFileDialog>(input));
+    wxString path;
+    FilePanel(10020)->GetPath(path);
+    EXPECT_EQ(path, wxString::FromUTF8(input));
+    EXPECT_EQ(std::filesystem::canonical(wxGetCwd().ToStdString()),
+              std::filesystem::canonical(dir));
+    wxTEST_DIALOG(PressButton(Control(10046)), wxExpectModal<wxFileDialog>(output, wxID_CANCEL));
+    FilePanel(10036)->GetPath(path);
+    EXPECT_EQ(path, "");
+    wxSetWorkingDirectory(before);
+}
+
+TEST_F(FilePanelTest, ProtocolDialogLoadsAndEmptiesTodaysFile) {
+    const wxFileName protocol = TodaysProtocolFile();
+    {
+        CVeskarDisplayFile dialog(nullptr, "log");
+        EXPECT_TRUE(protocol.DirExists());
+        dialog.CreateControls();
+        EXPECT_FALSE(dialog.LogFileExists());
+        EXPECT_EQ(dialog.LoadLogFile(), 1);
+        wxTEST_DIALOG(PressButton(dialog.FindWindow(10080)),
+                      ExpectMessage("Es existiert noch keine Log-Datei"));
+    }
+    WriteBytes(protocol.GetFullPath().ToStdString(), "first\r\nsecond");
+    CVeskarDisplayFile dialog(nullptr, "log");
+    dialog.CreateControls();
+    ASSERT_EQ(dialog.LoadLogFile(), 0);
+    EXPECT_EQ(dialog.GetText()->GetValue(), "first\nsecond\n");
+    PressButton(dialog.FindWindow(10080));
+    EXPECT_EQ(std::filesystem::file_size(protocol.GetFullPath().ToStdString()), 0u);
+    EXPECT_EQ(dialog.GetText()->GetValue(), "");
+}
+
+TEST_F(FilePanelTest, ProtocolButtonShowsTodaysFile) {
+    FileMode();
+    wxTEST_DIALOG(Press(10040), ExpectMessage("Es existiert noch keine Log-Datei."));
+    WriteBytes(TodaysProtocolFile().GetFullPath().ToStdString(), "block\n");
+    wxTEST_DIALOG(Press(10040), wxExpectDismissableModal<CVeskarDisplayFile>(0));
+}
+
+// The result lists' context menu.
+TEST_F(PanelTest, SaveAsWritesTheClickedList) {
+    Build();
+    Type(10019, "1", "2", "3");
+    for (int i = 0; i < 3; ++i) Press(10041);
+    auto* list = static_cast<CTextCtrl*>(Control(10021));
+    wxMenu* menu = list->ContextMenu();
+    EXPECT_EQ(menu->FindItemByPosition(0)->GetId(), wxID_COPY);
+    EXPECT_EQ(menu->FindItemByPosition(2)->GetId(), wxID_SAVE);
+    EXPECT_EQ(menu->FindItemByPosition(2)->GetItemLabel(), "&Save As...");
+    EXPECT_EQ(menu->FindItemByPosition(4)->GetId(), wxID_SELECTALL);
+
+    const std::string path = MakeTempDir() + "/list.txt";
+    wxCommandEvent save(wxEVT_MENU, wxID_SAVE);
+    list->ProcessWindowEvent(save);
+    wxTEST_DIALOG(static_cast<wxEvtHandler*>(panel)->ProcessPendingEvents(),
+                  wxExpectModal<wxFileDialog>(path));
+    EXPECT_EQ(ReadBytes(path), "  1  1  2  3\n  2  1  2  3\n  3  1  2  3\n");
+
+    auto* empty = static_cast<CTextCtrl*>(Control(10037));
+    empty->Clear();
+    for (CTextCtrl* control : {empty, list}) {
+        wxUpdateUIEvent update(wxID_SAVE);
+        update.SetEventObject(control);
+        control->ProcessWindowEvent(update);
+        EXPECT_EQ(update.GetEnabled(), control == list);
+    }
+}
