@@ -1,5 +1,6 @@
 #include "fake_service.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -86,8 +87,10 @@ int FakeMessage(int code, char* buf, int len) {
     return -1;
 }
 
+// strncpy semantics: zero-filled, no terminator when the text fills the field.
 void CopyText(char* field, size_t size, const char* text) {
-    std::strncpy(field, text, size);
+    std::memset(field, 0, size);
+    std::memcpy(field, text, std::min(std::strlen(text), size));
 }
 
 }  // namespace

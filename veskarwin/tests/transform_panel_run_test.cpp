@@ -267,7 +267,7 @@ TEST_F(EntryPanels, HeightsOfTheCartesianPanel) {
 }
 
 TEST_F(EntryPanels, RecordsToTexts) {
-    DB_koord record{3550000.12346, 5817000, -999999999.0004};
+    DB_koord record{3550000.12346, 5817000, -999999999.0004, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(cart->ShowPoint(&record), "3550000.1235  5817000.0000  -999999999");
     record.z = 41.2;
     cart->SetTwoDimensional(true);
