@@ -272,7 +272,7 @@ TEST_F(EntryPanels, RecordsToTexts) {
     record.z = 41.2;
     cart->SetTwoDimensional(true);
     EXPECT_EQ(cart->ShowPoint(&record), "3550000.1235  5817000.0000  ");
-    DB_koord geographic{52.5 * kDeg, 9.25 * kDeg, 10};
+    DB_koord geographic{52.5 * kDeg, 9.25 * kDeg, 10, 0, 0, 0, 0, 0, 0};
     wxString d, m, s, ld, lm, ls;
     CXKvKoord::D2DMS(geographic.x, d, m, s, 5);
     CXKvKoord::D2DMS(geographic.y, ld, lm, ls, 5);
