@@ -26,10 +26,11 @@ wxString point_text(const CXKvPoint& point, Write write) {
     return text;
 }
 
-// Reads every point of the bytes, round-tripping each; the name of the last
-// point read, "" for none.
-template <class Write>
-wxString read_points(const uint8_t* data, size_t size, Write write) {
+// Reads every point of the bytes, round-tripping each point that lies in the
+// writer's domain (a line of other values may read back in another layout);
+// the name of the last point read, "" for none.
+template <class Write, class InDomain>
+wxString read_points(const uint8_t* data, size_t size, Write write, InDomain inDomain) {
     wxLogNull quiet;
     wxMemoryInputStream in(data, size);
     wxString last;
@@ -45,6 +46,7 @@ wxString read_points(const uint8_t* data, size_t size, Write write) {
         last.clear();
         if (result != 0) continue;
         last = point.GetName();
+        if (!inDomain(point)) continue;
         const wxString first = point_text(point, write);
         const std::string bytes(first.utf8_str());
         wxMemoryInputStream again(bytes.data(), bytes.size());
@@ -59,14 +61,14 @@ wxString read_points(const uint8_t* data, size_t size, Write write) {
 
 // As read_points, and the reader must read on to the true end of the bytes:
 // a point line put after them must be the last point read.
-template <class Write>
-void read_points_round_trip(const uint8_t* data, size_t size, Write write) {
-    read_points(data, size, write);
+template <class Write, class InDomain>
+void read_points_round_trip(const uint8_t* data, size_t size, Write write, InDomain inDomain) {
+    read_points(data, size, write, inDomain);
     if (starts_utf16(data, size)) return;
     std::string more(reinterpret_cast<const char*>(data), size);
     more += "\n\nZZEND 1 2 3\n";
-    require(read_points(reinterpret_cast<const uint8_t*>(more.data()), more.size(), write) ==
-            "ZZEND");
+    require(read_points(reinterpret_cast<const uint8_t*>(more.data()), more.size(), write,
+                        inDomain) == "ZZEND");
 }
 
 }  // namespace fuzzing

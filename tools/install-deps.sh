@@ -7,7 +7,7 @@ packages="cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
 libgeographiclib-dev libboost-dev libwxgtk3.2-dev libcrypto++-dev libboost-thread-dev
 libboost-system-dev libboost-filesystem-dev libboost-iostreams-dev libxxhash-dev
 openjdk-17-jdk-headless xvfb xauth python3 tzdata gzip openssl python3-pycryptodome coreutils
-libcrypto++-utils xxd locales proj-bin clang"
+libcrypto++-utils xxd locales proj-bin clang geographiclib-tools xxhash"
 
 missing=""
 for p in $packages; do

@@ -52,7 +52,7 @@ SrtmGridTiles::GridTiles(const std::string& directory, int limit)
 
 double SrtmGridTiles::Height(double lat, double lon, int* status) {
     if (lon >= 180) lon -= 360;
-    const GridFileSrtm3* tile = cache_.Lookup(FloorIndex(lat), FloorIndex(lon));
+    const GridFileSrtm3* tile = cache_.Lookup(DegreeIndex(lat), DegreeIndex(lon));
     if (!tile) {
         *status |= 0x08;
         return 0;

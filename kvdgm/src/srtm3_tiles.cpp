@@ -12,7 +12,7 @@ Srtm3Tiles::Srtm3Tiles(const std::string& directory, int limit)
 
 double Srtm3Tiles::Height(double lat, double lon, int* status) {
     if (lon >= 180) lon -= 360;
-    const Srtm3Read* tile = cache_.Lookup(FloorIndex(lat), FloorIndex(lon));
+    const Srtm3Read* tile = cache_.Lookup(DegreeIndex(lat), DegreeIndex(lon));
     if (!tile) {
         *status |= 0x08;
         return 0;

@@ -57,4 +57,10 @@ int FloorIndex(double v) {
     return static_cast<int>(std::floor(v));
 }
 
+int DegreeIndex(double v) {
+    // Far beyond any latitude or longitude, and small enough for LatLonKey.
+    if (!(std::fabs(v) < 1e6)) throw std::range_error("grid2d_it<> out of range");
+    return static_cast<int>(std::floor(v));
+}
+
 }  // namespace kvdgm

@@ -28,5 +28,7 @@ std::string TilePath(const std::string& directory, const std::string& name);
 // floor(v) as an integer for the tile keys; NaN or a value far beyond any
 // tile throws std::range_error.
 int FloorIndex(double v);
+// The same for degrees: the index of the one-degree tile holding v.
+int DegreeIndex(double v);
 
 }  // namespace kvdgm

@@ -106,6 +106,9 @@ TEST(Srtm3Tiles, TileFilesAndLongitudes) {
     }
     int status = 0;
     EXPECT_THROW(tiles.Height(NAN, 9, &status), std::range_error);  // no integer from NaN
+    // A latitude whose tile key would overflow is out of range, not undefined.
+    EXPECT_THROW(tiles.Height(-5.9e8, 9, &status), std::range_error);
+    EXPECT_THROW(tiles.Height(52, 3e6, &status), std::range_error);
 }
 
 TEST(Srtm3Read, OutsideTheTileAndBadFiles) {

@@ -4,18 +4,10 @@
 #include <limits>
 
 #include "polynom_grid_cells.h"
+#include "polynom_list_delete.h"
 #include "trafokern/kv_point.h"
 
 using trafokern::CellIndex;
-
-namespace {
-
-void Release(XPolyWithParentList& list) {
-    for (CXPolyWithParent* polynom : list) delete polynom;
-    list.Clear();
-}
-
-}  // namespace
 
 CXPolynomGrid::CXPolynomGrid() : m_art(std::make_unique<CXPolynomArtTsch>()) {}
 
@@ -53,9 +45,9 @@ long CXPolynomGrid::ReadPolInitFileRtcmBin(wxFileName&, long) {
 }
 
 void CXPolynomGrid::ClearPolynoms() {
-    Release(m_polynomsX);
-    Release(m_polynomsY);
-    Release(m_polynomsZ);
+    trafokern::DeletePolynoms(m_polynomsX);
+    trafokern::DeletePolynoms(m_polynomsY);
+    trafokern::DeletePolynoms(m_polynomsZ);
 }
 
 void CXPolynomGrid::Clear() {

@@ -1,0 +1,65 @@
+// Geoid heights per point through the geoid handles: the GCG2016 sample grid
+// of the build, with and without slopes, and a synthetic 5' PGM geoid read
+// by GeographicLib. Items per second are points per second; the counter
+// "allocs" reports heap allocations per point, of which there are none.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "allocation_counter.h"
+#include "geoid_fixtures.h"
+#include "kv_geographiclib_geoid.h"
+#include "kv_tarvo_geoid.h"
+
+namespace {
+
+// Points spread over the inside of the sample grid (50° .. 51° N, 8° .. 9° E).
+std::vector<std::pair<double, double>> Points(double lat0, double lon0, double extent) {
+    std::vector<std::pair<double, double>> points;
+    for (int i = 0; i < 1024; ++i) {
+        points.emplace_back(lat0 + extent * ((i * 389) % 1024) / 1024.0,
+                            lon0 + extent * ((i * 631) % 1024) / 1024.0);
+    }
+    return points;
+}
+
+void Run(benchmark::State& state, kvdgm::TRVGeoid& geoid, bool slopes,
+         const std::vector<std::pair<double, double>>& points) {
+    std::size_t i = 0;
+    double north = 0, east = 0;
+    const long before = bench::allocations();
+    for (auto _ : state) {
+        const auto& [lat, lon] = points[i++ & 1023];
+        int status = 0;
+        benchmark::DoNotOptimize(
+            geoid.Height(lat, lon, &status, slopes ? &north : nullptr, slopes ? &east : nullptr));
+        benchmark::DoNotOptimize(status);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["allocs"] = benchmark::Counter(
+        static_cast<double>(bench::allocations() - before), benchmark::Counter::kAvgIterations);
+}
+
+void BM_GcgHeight(benchmark::State& state) {
+    kvdgm::KvTarvoGeoid geoid(3, KVDGM_SAMPLE_GCG_DIR);
+    Run(state, geoid, false, Points(50.05, 8.05, 0.8));
+}
+BENCHMARK(BM_GcgHeight);
+
+void BM_GcgHeightWithGradients(benchmark::State& state) {
+    kvdgm::KvTarvoGeoid geoid(3, KVDGM_SAMPLE_GCG_DIR);
+    Run(state, geoid, true, Points(50.05, 8.05, 0.8));
+}
+BENCHMARK(BM_GcgHeightWithGradients);
+
+void BM_PgmGeoidHeight(benchmark::State& state) {
+    geoid_test::TempDir dir;
+    geoid_test::WritePgmGeoid(dir.path(), "egm96-5");
+    kvdgm::KvGeographiclibGeoid geoid(1, dir.str());
+    Run(state, geoid, false, Points(-60.0, 20.0, 120.0));
+}
+BENCHMARK(BM_PgmGeoidHeight);
+
+}  // namespace
+
+BENCHMARK_MAIN();
