@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -53,6 +54,21 @@ class ModelRegistry {
     void Keep(Model* model) {
         std::lock_guard<std::mutex> lock(m_lock);
         m_kept.push_back(model);
+    }
+
+    // The register-and-open sequence of a model's constructor, under the
+    // family's construction lock: enters the model (or keeps it when its key
+    // is taken or the registry is full), marks it -2 while open runs and then
+    // gives it open's status (0 usable). A model that is no entry leaves the
+    // status of the entry holding its key alone.
+    void EnterAndOpen(std::mutex& constructionLock, const Params& params, Model* model,
+                      const std::function<int()>& open) {
+        std::lock_guard<std::mutex> lock(constructionLock);
+        const bool entered = Register(params, model) == 0;
+        if (!entered) Keep(model);
+        if (entered) SetStatus(params, -2);
+        const int status = open();
+        if (entered) SetStatus(params, status);
     }
 
   private:

@@ -3,6 +3,8 @@
 #include <mutex>
 
 #include "nh_model.h"
+#include "nh_model_ddorf.h"
+#include "nh_model_kvdgm.h"
 
 namespace veskar {
 namespace {
@@ -32,6 +34,10 @@ NHModel* CreateNHModel(int type, const char* param, int id, double value) {
     switch (type) {
         case 1:
             return new NHModelOld();
+        case 4:
+            return new NHModelKvdgm(id, param);
+        case 6:
+            return new NHModelDDorf(id, param);
         default:
             std::fputs("ERROR, BUG: NHModel typ not implemented\n", stderr);
             return nullptr;

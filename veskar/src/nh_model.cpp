@@ -35,20 +35,12 @@ NHModel::NHModel(const NHModelParams& params) : m_params(params) {
 
 NHModel::~NHModel() = default;
 
-void NHModel::RegisterAndOpen(const std::function<bool()>& open) {
-    std::lock_guard<std::mutex> lock(ConstructionLock());
-    NHRegistry& registry = GetNHRegistry();
-    // A model that is no entry must not change the status of the entry
-    // that holds its key.
-    const bool entered = registry.Register(m_params, this) == 0;
-    if (!entered) registry.Keep(this);
-    if (entered) registry.SetStatus(m_params, -2);
-    const bool usable = open();
-    if (entered && usable) registry.SetStatus(m_params, 0);
+void NHModel::RegisterAndOpen(const std::function<int()>& open) {
+    GetNHRegistry().EnterAndOpen(ConstructionLock(), m_params, this, open);
 }
 
 NHModelOld::NHModelOld() : NHModel(NHModelParams(1, 0, 0, nullptr)) {
-    RegisterAndOpen([] { return true; });
+    RegisterAndOpen([] { return 0; });
 }
 
 double NHModelOld::PolynomHeight(const CXKvKoord& point, CTrVeskarState& state,

@@ -39,10 +39,9 @@ class NHModel {
     const NHModelParams& GetParams() const { return m_params; }
 
   protected:
-    // Under the family's construction lock: enters the model in the registry
-    // (or has it kept when its key is taken or the registry is full), marks
-    // it -2 while open runs and 0 when open returns true.
-    void RegisterAndOpen(const std::function<bool()>& open);
+    // The family's register-and-open sequence (ModelRegistry::EnterAndOpen);
+    // open returns the model's status.
+    void RegisterAndOpen(const std::function<int()>& open);
 
     NHModelParams m_params;
     // WGS84 geographic; UTM zone 32 and Gauss-Krueger strip 3 (forced) on
