@@ -1,19 +1,14 @@
 #include "geoid_model.h"
 
-#include <cmath>
 #include <cstdio>
 #include <mutex>
 
+#include "height_query.h"
 #include "kvdgm/kvdgm_geoid.h"
 #include "trafokern/kv_exception.h"
 
 namespace veskar {
 namespace {
-
-constexpr double kDegree = 180 / M_PI;
-// Status bits of a height query: no handle, the query threw.
-constexpr int kNoHandle = 0x4000;
-constexpr int kQueryThrew = 0x8000;
 
 std::mutex& ConstructionLock() {
     static std::mutex lock;
@@ -49,18 +44,16 @@ double GeoidModelGCG2016::GetNH_ET(const CXKvKoord* point) {
     int status = 0;
     double N = 0;
     if (!m_geoid) {
-        status = kNoHandle;
+        status = kQueryNoHandle;
     } else {
         try {
-            N = m_geoid->Height(point->x() * kDegree, point->y() * kDegree, &status, nullptr,
-                                nullptr);
+            N = m_geoid->Height(point->x() * kDegreesPerRadian, point->y() * kDegreesPerRadian,
+                                &status, nullptr, nullptr);
         } catch (...) {
             status |= kQueryThrew;
         }
     }
-    if (status)
-        throw new CXKvException(
-            wxString::Format("GeoidModelGCG2016::GetNH_ET() failed, flags=%04X", status), 2113);
+    ThrowOnQueryStatus(status, "GeoidModelGCG2016::GetNH_ET()");
     return N;
 }
 

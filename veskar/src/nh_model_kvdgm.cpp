@@ -1,21 +1,13 @@
 #include "nh_model_kvdgm.h"
 
-#include <cmath>
 #include <cstdio>
 
+#include "height_query.h"
 #include "kvdgm/kvdgm_dgm.h"
 #include "kvdgm/kvdgm_geoid.h"
 #include "trafokern/kv_exception.h"
 
 namespace veskar {
-namespace {
-
-constexpr double kDegree = 180 / M_PI;
-// Status bits of a height query: a handle is missing, the query threw.
-constexpr int kNoHandle = 0x4000;
-constexpr int kQueryThrew = 0x8000;
-
-}  // namespace
 
 NHModelKvdgm::NHModelKvdgm(int id, const char* param) : NHModel(NHModelParams(4, id, 0, param)) {
     RegisterAndOpen([this, id] {
@@ -33,10 +25,10 @@ NHModelKvdgm::~NHModelKvdgm() {
 }
 
 void NHModelKvdgm::Heights(const CXKvKoord& wgs84, double* H, double* N) {
-    const double lat = wgs84.x() * kDegree, lon = wgs84.y() * kDegree;
+    const double lat = wgs84.x() * kDegreesPerRadian, lon = wgs84.y() * kDegreesPerRadian;
     int status = 0;
     if (!m_dgm || !m_geoid) {
-        status = kNoHandle;
+        status = kQueryNoHandle;
     } else {
         try {
             *N = m_geoid->Height(lat, lon, &status, nullptr, nullptr);
@@ -45,9 +37,7 @@ void NHModelKvdgm::Heights(const CXKvKoord& wgs84, double* H, double* N) {
             status |= kQueryThrew;
         }
     }
-    if (status)
-        throw new CXKvException(
-            wxString::Format("NHModelKvdgm::GetNH_LS() failed, flags=%04X", status), 2113);
+    ThrowOnQueryStatus(status, "NHModelKvdgm::GetNH_LS()");
 }
 
 CXKvKoord NHModelKvdgm::Wgs84Point(const CXKvKoord& point, const CXKvKoord* pointEtrs89,

@@ -6,6 +6,8 @@
 #include <GeographicLib/TransverseMercator.hpp>
 #include <cmath>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "nh_model.h"
 #include "states_bran.h"
@@ -67,6 +69,37 @@ TEST(HeightmodelsOld, PolynomialHeightAtTheOrigins) {
         worst = std::max({worst, std::fabs(ls - c.expected), std::fabs(db - c.expected)});
     }
     std::printf("worst deviation at the polynomial origins: %.3g m\n", worst);
+}
+
+// The default model, the states' systems and the height polynomials are
+// shared by every handle: threads asking at once get what one thread gets.
+TEST(HeightmodelsOld, ThreadsShareTheDefaultModel) {
+    veskar::NHModel* model = veskar::DefaultNHModel();
+    CTrVeskar_BAWU bawu(Grids(), Polynomials());
+    CTrVeskar_MEVO mevo(Grids(), Polynomials());
+    constexpr int kThreads = 4, kPoints = 5000;
+    auto point = [](int i) {
+        return CXKvKoord((48 + 0.001 * i) * kDeg, (8 + 0.0011 * i) * kDeg, 0, 0, 0, 0, 0, 0, 0);
+    };
+    std::vector<double> expected(kPoints);
+    for (int i = 0; i < kPoints; ++i) {
+        const CXKvKoord p = point(i);
+        CTrVeskarState* state = i % 2 ? static_cast<CTrVeskarState*>(&bawu) : &mevo;
+        expected[i] = model->GetNH_LS(kMissing, &p, nullptr, state, nullptr);
+    }
+    std::vector<int> wrong(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kPoints; ++i) {
+                const CXKvKoord p = point(i);
+                CTrVeskarState* state = i % 2 ? static_cast<CTrVeskarState*>(&bawu) : &mevo;
+                if (model->GetNH_LS(kMissing, &p, nullptr, state, nullptr) != expected[i])
+                    ++wrong[t];
+            }
+        });
+    for (auto& thread : threads) thread.join();
+    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(wrong[t], 0) << "thread " << t;
 }
 
 TEST(HeightmodelsOld, GivenHeightsAndTheFrames) {

@@ -111,6 +111,25 @@ TEST(StatesPatch, CloneOfAPatchedStateHasNoPatch) {
     EXPECT_EQ(patch.reads, 1);
 }
 
+// A state whose sub-state has a sub-state of its own: a fault, which a copy
+// reports and does not carry on.
+class DeepState : public CTrVeskarStateCloneable<DeepState, CTrVeskarState> {
+  public:
+    DeepState() { Set7PState(new CTrVeskar_DHDN(Grids(), Polynomials())); }
+};
+
+TEST(StatesPatch, CopyDropsASubStatesSubState) {
+    DeepState deep;
+    ASSERT_NE(deep.Get7PState()->Get7PState(), nullptr);
+    WxLogCapture log;
+    std::unique_ptr<CTrVeskarState> clone(deep.CloneWithoutPatch());
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_EQ(log.lines().back().text, "VESKAR: BUG, rhs.m_7PState->m_7PState != 0");
+    CTrVeskarState* sub = clone->Get7PState();
+    EXPECT_NE(dynamic_cast<CTrVeskar_DHDN*>(sub), nullptr);
+    EXPECT_EQ(ThrownCode([sub] { sub->Get7PState(); }), 10);
+}
+
 TEST(StatesPatch, LoadPatchReadsAFilePatchOnce) {
     const struct {
         const char* what;
