@@ -74,8 +74,8 @@ std::unique_ptr<CTrVeskarState> Nisa() {
 }
 
 TEST(StatesPatch, CloneOfAPatchedStateHasNoPatch) {
+    FakePatch patch(1);  // outlives the state, as the patch cache does
     CTrVeskar_BERS bers(Grids(), Polynomials());
-    FakePatch patch(1);
     bers.SetPatchFromFile(true);
     bers.SetPatch(&patch);
     ASSERT_TRUE(bers.LoadPatch());
@@ -99,11 +99,12 @@ TEST(StatesPatch, CloneOfAPatchedStateHasNoPatch) {
     // The Soldner systems are kept, in the state and in its sub-state.
     for (CTrVeskarState* s : {clone.get(), clone->Get7PState()}) {
         for (CXLuskSysDtm* sys : {s->GetSysDtmSource(), s->GetSysDtmTarget()}) {
-            EXPECT_EQ(sys->m_sys.pjc.pjc_id, 3);
-            EXPECT_EQ(sys->m_sys.pjc.lat0, 52.41864827777778);
-            EXPECT_EQ(sys->m_sys.pjc.lon0, 13.627203666666666);
-            EXPECT_EQ(sys->m_sys.pjc.false_easting, 40000);
-            EXPECT_EQ(sys->m_sys.pjc.false_northing, 10000);
+            // The record is packed: its fields are compared as values (+).
+            EXPECT_EQ(+sys->m_sys.pjc.pjc_id, 3);
+            EXPECT_EQ(+sys->m_sys.pjc.lat0, 52.41864827777778);
+            EXPECT_EQ(+sys->m_sys.pjc.lon0, 13.627203666666666);
+            EXPECT_EQ(+sys->m_sys.pjc.false_easting, 40000);
+            EXPECT_EQ(+sys->m_sys.pjc.false_northing, 10000);
         }
     }
     // A second load of the original reads no more.

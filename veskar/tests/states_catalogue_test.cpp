@@ -175,11 +175,12 @@ void ExpectRecords(CTrVeskarState& state, const SevenParameterSets& sets, int pr
     if (!projection) projection = wgs84 ? 2 : 1;
     for (CXLuskSysDtm* sys : {state.GetSysDtmSource(), state.GetSysDtmTarget()}) {
         EXPECT_EQ(Utf8(sys->GetEllipsoidName()), ellipsoid);
-        EXPECT_EQ(sys->m_sys.ell.a, a);
+        // The record is packed: its fields are compared as values (+).
+        EXPECT_EQ(+sys->m_sys.ell.a, a);
         if (wgs84) {
-            EXPECT_EQ(sys->m_sys.ell.finv, 298.257223564);
+            EXPECT_EQ(+sys->m_sys.ell.finv, 298.257223564);
         }
-        EXPECT_EQ(sys->m_sys.pjc.pjc_id, projection);
+        EXPECT_EQ(+sys->m_sys.pjc.pjc_id, projection);
     }
 }
 
