@@ -32,18 +32,15 @@ CXPolynom& CXPolynom::operator=(const CXPolynom& other) {
 }
 
 void CXPolynom::CopyFrom(const CXPolynom& other) {
-    // Both arrays first, so that a failure leaves this polynomial whole.
+    // The array first, so that a failure leaves this polynomial whole.
     std::vector<double> parameter;
-    std::vector<double> basis;
     try {
         parameter = other.m_parameter;
-        basis.resize(other.m_parameter.size());
     } catch (const std::bad_alloc&) {
         wxLogError("error while initialation operator= CXPolynom");
         throw new CXKvException("not enough memory", 1);
     }
     m_parameter.swap(parameter);
-    m_basis.swap(basis);
     m_name = other.m_name;
     m_art = other.m_art;
     m_normierung = other.m_normierung;
@@ -85,26 +82,33 @@ void CXPolynom::SetPolynomParameter(int m, int n, const double* coeff, const dou
 }
 
 double CXPolynom::GetPolynomValue(double x, double y) {
-    const std::size_t count = m_parameter.size();
-    if (m_basis.size() < count) {
-        try {
-            m_basis.resize(count);
-        } catch (const std::bad_alloc&) {
-            wxLogError("error while realloc m_a");
-            throw new CXKvException("not enough memory", 1);
-        }
-    }
-    std::fill_n(m_basis.begin(), count, 0.0);
     if (!m_art) {
         wxLogError("error kind of polynom not initialized");
         throw new CXKvException("error kind of polynom not initialized", 1);
     }
     // Division by zero would turn every correction into inf or NaN unnoticed.
     if (m_normierung == 0) throw new CXKvException("normalization of polynom is 0", 1);
-    m_art->GetPolynomAttribute(m_basis.data(), m_x0, m_y0, x, y, m_m, m_n, m_normierung);
+    // The basis values live in the call, not in the object, so that threads
+    // may evaluate one shared polynomial at once. Large degrees use a buffer
+    // of the thread's own that only grows.
+    const std::size_t count = m_parameter.size();
+    double local[kLocalBasis];
+    double* basis = local;
+    if (count > kLocalBasis) {
+        thread_local std::vector<double> large;
+        try {
+            if (large.size() < count) large.resize(count);
+        } catch (const std::bad_alloc&) {
+            wxLogError("error while realloc m_a");
+            throw new CXKvException("not enough memory", 1);
+        }
+        basis = large.data();
+    }
+    std::fill_n(basis, count, 0.0);
+    m_art->GetPolynomAttribute(basis, m_x0, m_y0, x, y, m_m, m_n, m_normierung);
     // In index order from 0: the stored coefficients were fitted to this sum.
     double sum = 0;
-    for (std::size_t k = 0; k < count; ++k) sum += m_basis[k] * m_parameter[k];
+    for (std::size_t k = 0; k < count; ++k) sum += basis[k] * m_parameter[k];
     return sum;
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "plane_test_support.h"
 #include "polynom_test_support.h"
@@ -244,6 +245,44 @@ TEST(Polynom, ChebyshevVerboseMarksEachEvaluation) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "++");
     EXPECT_EQ(power.GetPolynomKind(), 0u);
     EXPECT_EQ(chebyshev.GetPolynomKind(), 1u);
+}
+
+// One polynomial evaluated by several threads at once (the height
+// polynomials are shared by every handle of a process): each thread must get
+// the values a lone evaluation gives. Also with more coefficients than fit
+// on the stack of an evaluation.
+TEST(Polynom, ThreadsShareOnePolynomial) {
+    for (int degree : {6, 17}) {
+        std::mt19937 random(degree);
+        std::uniform_real_distribution<double> coefficient(-1, 1);
+        std::vector<double> c(static_cast<size_t>(degree * degree));
+        for (double& value : c) value = coefficient(random);
+        CXPolynom p;
+        Fill(p, &power, degree, degree, c, 3500000, 5500000, 100000);
+
+        constexpr int kThreads = 4, kPoints = 20000;
+        auto point = [](int thread, int i) {
+            return std::pair<double, double>(3500000 + 997.0 * i + thread * 13.0,
+                                             5500000 - 503.0 * i + thread * 29.0);
+        };
+        std::vector<std::vector<double>> expected(kThreads, std::vector<double>(kPoints));
+        for (int t = 0; t < kThreads; ++t)
+            for (int i = 0; i < kPoints; ++i) {
+                const auto xy = point(t, i);
+                expected[t][i] = p.GetPolynomValue(xy.first, xy.second);
+            }
+        std::vector<int> wrong(kThreads, 0);
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([&, t] {
+                for (int i = 0; i < kPoints; ++i) {
+                    const auto xy = point(t, i);
+                    if (p.GetPolynomValue(xy.first, xy.second) != expected[t][i]) ++wrong[t];
+                }
+            });
+        for (auto& thread : threads) thread.join();
+        for (int t = 0; t < kThreads; ++t) EXPECT_EQ(wrong[t], 0) << "degree " << degree;
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include <wx/string.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <vector>
@@ -79,8 +80,10 @@ class TRAFOKERN_API CXPolynom {
 
     // P(x, y). Throws code 1 without a basis kind ("error kind of polynom not
     // initialized"), for normalisation 0 ("normalization of polynom is 0")
-    // and when the scratch array cannot grow ("not enough memory"). Allocates
-    // nothing once the scratch array has reached m * n values.
+    // and when the scratch array cannot grow ("not enough memory"). Several
+    // threads may evaluate one polynomial at once (with a basis kind that
+    // keeps no state, as the power basis). Up to kLocalBasis coefficients
+    // nothing is allocated; beyond, only while a thread's buffer grows.
     double GetPolynomValue(double x, double y);
     // z += P(x, y); the other eight values stay as they are. Returns 0.
     int TrPunkt(DB_koord* koord);
@@ -122,6 +125,9 @@ class TRAFOKERN_API CXPolynom {
     bool operator!=(const CXPolynom& other) const { return !(*this == other); }
 
   private:
+    // Coefficients whose basis values fit on the stack of an evaluation.
+    static constexpr std::size_t kLocalBasis = 256;
+
     void CopyFrom(const CXPolynom& other);
 
     wxString m_name;
@@ -132,8 +138,6 @@ class TRAFOKERN_API CXPolynom {
     double m_x0 = 0;
     double m_y0 = 0;
     std::vector<double> m_parameter = std::vector<double>(1, 0.0);
-    // Basis values of the last evaluation; grows to m * n, never shrinks.
-    std::vector<double> m_basis = std::vector<double>(1, 0.0);
     void* m_userData = nullptr;
     void* m_secondUserData = nullptr;
     void* m_dependencyData = nullptr;
