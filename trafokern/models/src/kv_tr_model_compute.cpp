@@ -21,9 +21,10 @@ void CKvTrModelGrid::RequireGrid() const {
 
 void CKvTrModelGrid::Compute(bool x, bool y, bool z) {
     RequireGrid();
-    // The sequential computation is not part of this build yet; running the
-    // batch mode in its place would ignore the radius the caller set.
-    if (m_Sequential) throw new CXKvException("sequential computation not available", 961);
+    if (m_Sequential) {
+        ComputeSequential(x, y, z);
+        return;
+    }
     if (x) Compute(m_PolynomGrid->GetPolynomListX(), m_PolyMapX, 0);
     if (y) Compute(m_PolynomGrid->GetPolynomListY(), m_PolyMapY, 1);
     if (z) Compute(m_PolynomGrid->GetPolynomListZ(), m_PolyMapZ, 2);
