@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <new>
-#include <wx/listimpl.cpp>
 
 #include "c_format.h"
 #include "plane_console.h"
@@ -14,15 +13,10 @@
 #include "trafokern/kv_tr_model_grid.h"
 #include "trafokern/polygon.h"
 
-WX_DEFINE_USER_EXPORTED_LIST(XPolynomList);
-
 using trafokern::CFormat;
 using trafokern::PrintOut;
 
 namespace {
-
-// The initial bucket count of the maps: the next prime from 100.
-constexpr size_t kMapBuckets = 101;
 
 CXPolygon* AreaOf(const CXPolynom* p) {
     auto* polygon = static_cast<CXPolygon*>(p->GetSecondUserData());
@@ -43,7 +37,8 @@ double CentreDistance(const CXPolygon& a, const CXPolygon& b) {
 
 }  // namespace
 
-SPolyDependency::SPolyDependency() : neighbours(kMapBuckets), pending(kMapBuckets) {}
+SPolyDependency::SPolyDependency()
+    : neighbours(trafokern::kPolynomMapBuckets), pending(trafokern::kPolynomMapBuckets) {}
 
 SPolyDependency* CKvTrModelGrid::DependencyOf(const CXPolynom* p) {
     return static_cast<SPolyDependency*>(p->GetDependencyData());

@@ -14,12 +14,6 @@ using trafokern::PrintErr;
 using trafokern::PrintOut;
 using trafokern::Utf8;
 
-namespace {
-
-constexpr size_t kMapBuckets = 101;
-
-}  // namespace
-
 void CKvTrModelGrid::SequentialCompute(XPolyWithParentList& list, long component) {
     // Checked before the records are made, which a null entry would break.
     if (list.IsEmpty()) throw new CXKvException("SequentialCompute(), empty poly list", 951);
@@ -33,7 +27,8 @@ void CKvTrModelGrid::SequentialCompute(XPolyWithParentList& list, long component
     XPolynomList work;
     for (CXPolyWithParent* p : list) work.Append(p);
     const int total = static_cast<int>(work.GetCount());
-    ConstXPolynomStringMap active(kMapBuckets), retired(kMapBuckets);
+    ConstXPolynomStringMap active(trafokern::kPolynomMapBuckets),
+        retired(trafokern::kPolynomMapBuckets);
     for (int i = 0; !work.IsEmpty(); ++i) {
         CXPolynom* p = work.GetFirst()->GetData();
         work.DeleteNode(work.GetFirst());

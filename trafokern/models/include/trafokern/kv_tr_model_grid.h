@@ -8,6 +8,7 @@
 #include <wx/hashmap.h>
 #include <wx/string.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "trafokern/export.h"
@@ -16,6 +17,12 @@
 #include "trafokern/polygon_list.h"
 #include "trafokern/polynom_art.h"
 #include "trafokern/polynom_grid_rows.h"
+
+namespace trafokern {
+// The initial bucket count of the estimator's name maps: the next prime
+// from 100.
+inline constexpr size_t kPolynomMapBuckets = 101;
+}  // namespace trafokern
 
 // Polynomials by name; owns nothing.
 WX_DECLARE_STRING_HASH_MAP(CXPolyWithParent*, XPolyWithParentStringMap);
