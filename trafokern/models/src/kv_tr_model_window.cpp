@@ -50,12 +50,7 @@ void CKvTrModelGrid::SequentialCompute(XPolyWithParentList& list, long component
 
 void CKvTrModelGrid::KInitShiftsAmAnfang() {
     for (CXFlaeche* area : m_Areas) {
-        auto* block = static_cast<SFlaecheData*>(area->GetUserData());
-        if (!block) throw new CXKvException("area block not set", 958);
-        block->shiftIndex = 0;
-        block->shiftCount = 0;
-        block->shiftSet = false;
-        if (m_Verbose) PrintOut("init shifts\n");
+        SFlaecheData* block = ResetShift(area, 958);
         const std::int64_t u = m_NParams;
         if (m_Reserved.qxx < (u + 1) * (u + 2) / 2 && KInitReserveMemory(m_NParams + 1) != 0)
             throw new CXKvException("error while alloc mem", 959);
@@ -64,9 +59,7 @@ void CKvTrModelGrid::KInitShiftsAmAnfang() {
         m_Apr[0] = block->freeShift ? m_ShiftApr : 0;
         const int index = KfInsertParams(&m_NKernel, 1, 0, m_Qxx, m_X, m_Apr, nullptr);
         if (index <= 0) throw new CXKvException("KInitShiftsAmAnfang(), inipar() failed", 959);
-        block->shiftIndex = index;
-        block->shiftCount = 1;
-        block->shiftSet = true;
+        SetShift(block, index);
     }
 }
 

@@ -329,6 +329,10 @@ class TRAFOKERN_API CKvTrModelGrid : public CKvTrModel {
     void PrintObservationHead() const;
     // The observations of the points of block, p's polynomial.
     void ObservePolynomPoints(CXPolynom* p, const SPolynomData& block, long component);
+    // area's record with its shift fields cleared; throws code without one.
+    SFlaecheData* ResetShift(CXFlaeche* area, int code);
+    // Records the shift placed at index (1-based) in the state.
+    static void SetShift(SFlaecheData* block, int index);
     // The sequential flow of Compute (x, y, z).
     void ComputeSequential(bool x, bool y, bool z);
     // The reservation for the neighbourhoods, smaller multiples after a
