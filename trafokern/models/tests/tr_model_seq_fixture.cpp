@@ -40,6 +40,12 @@ void WindowProbe::PolynomNullKrObservation(CXPolynom* p, long component, double 
     CKvTrModelGrid::PolynomNullKrObservation(p, component, qll);
 }
 
+void WindowProbe::ReallocMem(double** buffer, int n) {
+    if (n == failExactly || n > failAbove)
+        throw new CXKvException("CKalman(): realloc failed (test)", 704);
+    CKvTrModelGrid::ReallocMem(buffer, n);
+}
+
 FieldGrid::FieldGrid(int rows, int cols, const std::string& degrees, const std::string& empty) {
     areas.DeleteContents(true);
     files = WritePartition(dir, "", rows, cols);

@@ -3,6 +3,7 @@
 // sequential tests and the estimator benchmark.
 #pragma once
 
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,9 @@ class WindowProbe : public CKvTrModelGrid {
                             ConstXPolynomStringMap& retired) override;
     void TransferParameter(CXPolynom* p, bool transfer, bool print, bool unused) override;
     void PolynomNullKrObservation(CXPolynom* p, long component, double qll) override;
+    // Fails (704) a resize to exactly failExactly elements or to more than
+    // failAbove, as an exhausted heap would.
+    void ReallocMem(double** buffer, int n) override;
 
     int largestActive = 0;
     int largestState = 0;
@@ -35,6 +39,8 @@ class WindowProbe : public CKvTrModelGrid {
     int invoked = 0;
     int transferred = 0;
     int zeroCurvature = 0;
+    int failExactly = -1;
+    int failAbove = INT_MAX;
 };
 
 // rows x cols cells "A_r_c" with the given degrees; one area "field" with

@@ -189,6 +189,46 @@ TEST(TrModelSeqTest, FailuresReleaseEverything) {
     EXPECT_EQ(g.model->activeAtEnd, 0);
 }
 
+// The packed Q of a reservation for a parameters.
+int ReservedQ(int a) {
+    return (a + 20) * (a + 21) / 2 + 1;
+}
+
+TEST(TrModelSeqTest, FailedReservationsFallBackToSmallerOnes) {
+    // Nine coefficients, four later neighbours: 144 parameters first.
+    FieldGrid plain(8, 8), retried(8, 8);
+    plain.SetUp(0, -1, 1);
+    retried.SetUp(0, -1, 1);
+    retried.model->failExactly = ReservedQ(144);
+    Quiet([&] { plain.model->Compute(true, false, false); });
+    const std::string out = Quiet([&] { retried.model->Compute(true, false, false); });
+    EXPECT_NE(out.find("Warning: first try to allocate memory for 164 parameters failed\n"),
+              std::string::npos);
+    EXPECT_EQ(out.find("Warning: first try to allocate memory for 128 parameters failed\n"),
+              std::string::npos);
+    EXPECT_EQ(WorstDifference(*plain.model, *retried.model), 0);
+
+    // Not even one neighbourhood (36 parameters) fits.
+    FieldGrid g(8, 8);
+    g.SetUp(0, -1, 1);
+    g.model->failAbove = ReservedQ(36) - 1;
+    std::unique_ptr<CXKvException> e;
+    const std::string failed =
+        Quiet([&] { e = Thrown([&] { g.model->Compute(true, false, false); }); });
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->GetCode(), 911);
+    EXPECT_EQ(e->GetMessage(), "KInitReserveMemory(36) failed finally\n");
+    EXPECT_NE(failed.find("Warning: first try to allocate memory for 56 parameters failed\n"),
+              std::string::npos);
+    ExpectNothingAttached(g);
+    // A window that outgrows what the heap gives fails as it grows.
+    g.model->failAbove = ReservedQ(144);
+    Quiet([&] { e = Thrown([&] { g.model->Compute(true, false, false); }); });
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->GetCode(), 963);
+    ExpectNothingAttached(g);
+}
+
 TEST(TrModelSeqTest, Errors) {
     // Rounding is refused with a radius, the values stored.
     CKvTrModelGrid rounding;
