@@ -150,6 +150,9 @@ class TRAFOKERN_API CKvTrModelGrid : public CKvTrModel {
     // Batch estimation. Compute runs the one-component computation for each
     // component whose flag is set (X, Y, Z in turn), then ClearForCompute;
     // the estimated coefficients are stored in the grid's polynomials.
+    // In the sequential mode the same components go through
+    // SequentialCompute instead; a failure there releases every record
+    // before it is passed on (911 when not even one neighbourhood fits).
     // Throws 928 before Create.
     virtual void Compute(bool x, bool y, bool z);
     // One component (0 X, 1 Y, 2 Z) of list, whose polynomials map names.
