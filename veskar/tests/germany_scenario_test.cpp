@@ -230,7 +230,18 @@ TEST_F(Scenario, PatchesUnterminatedTexts) {
     EXPECT_EQ(veskar_test::Utf8(p53->GetEpsg()), std::string(16, 'e'));
 }
 
-const char* const kDcSetups[] = {"etdc", "DCET"};
+// The DC modes between the frames, with strip 3 and a land no state has, on
+// a fresh object: `result`, no state selected, and DB_REF's target strip.
+void ExpectFrameDcSetUps(Germany& g, int result, int strip) {
+    for (const char* mode : {"etdc", "DCET"}) {
+        SCOPED_TRACE(mode);
+        g.SetTransformation(mode);
+        EXPECT_EQ(g.InitTransformation("XXXX", 0, 3, false, 0, 0, 0, 1, 1, false, 1), result);
+        EXPECT_NE(g.GeoidModel(), nullptr);
+        EXPECT_EQ(g.GetCurrentState(), nullptr);
+        EXPECT_EQ(g.DbRef()->GetSysDtmTarget()->GetStrip(), strip);
+    }
+}
 
 TEST_F(Scenario, SetUpWithGcg2016) {
     fs::create_directories(installation.root.path() / "components/kvdgm");
@@ -239,14 +250,7 @@ TEST_F(Scenario, SetUpWithGcg2016) {
     geoid_test::ScopedEnv global{"TARVO_GLOBAL_DIR", installation.root.str()};
     Germany g;
     g.Init();
-    for (const char* mode : kDcSetups) {
-        SCOPED_TRACE(mode);
-        g.SetTransformation(mode);
-        EXPECT_EQ(g.InitTransformation("XXXX", 0, 3, false, 0, 0, 0, 1, 1, false, 1), 0);
-        EXPECT_NE(g.GeoidModel(), nullptr);
-        EXPECT_EQ(g.GetCurrentState(), nullptr);
-        EXPECT_EQ(g.DbRef()->GetSysDtmTarget()->GetStrip(), 3);
-    }
+    ExpectFrameDcSetUps(g, 0, 3);
     // DC with a Landessystem mode goes on to the selection.
     g.SetTransformation("ETLS");
     EXPECT_EQ(g.InitTransformation("XXXX", 0, 0, false, 0, 0, 0, 1, 1, false, 1), 6);
@@ -260,14 +264,7 @@ TEST_F(Scenario, SetUpWithoutGcg2016) {
     Germany g;
     g.Init();
     testing::internal::CaptureStderr();
-    for (const char* mode : kDcSetups) {
-        SCOPED_TRACE(mode);
-        g.SetTransformation(mode);
-        EXPECT_EQ(g.InitTransformation("XXXX", 0, 3, false, 0, 0, 0, 1, 1, false, 1), 12);
-        EXPECT_NE(g.GeoidModel(), nullptr);
-        EXPECT_EQ(g.GetCurrentState(), nullptr);
-        EXPECT_EQ(g.DbRef()->GetSysDtmTarget()->GetStrip(), 0);
-    }
+    ExpectFrameDcSetUps(g, 12, 0);
     // Before the 2D check and the selection.
     g.SetTransformation("ETLS");
     EXPECT_EQ(g.InitTransformation("HESS", 0, 0, true, 0, 0, 0, 0, 1, false, 1), 12);
