@@ -194,14 +194,11 @@ TEST_F(Scenario, PatchesCorruptData) {
     g.SetTransformation("ETLS");
     ASSERT_EQ(g.InitTransformation("BAWU", 0, 0, false, 0, 0, 0, 1, 2, false, 0), 0);
     CTrVeskarState* bawu = g.GetCurrentState();
-    // The first read reports the digest error itself, every later one fails.
-    EXPECT_EQ(veskar_test::ThrownCode([&] {
-                  g.InitTransformation("NISA7P_P53", 0, 0, false, 0, 0, 0, 1, 2, false, 0);
-              }),
-              9);
-    EXPECT_EQ(g.GetCurrentState(), bawu);
-    EXPECT_EQ(g.InitTransformation("NISA7P_P53", 0, 0, false, 0, 0, 0, 1, 2, false, 0), 12);
-    EXPECT_EQ(g.GetCurrentState(), bawu);
+    // The first read and every later one fail alike.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_EQ(g.InitTransformation("NISA7P_P53", 0, 0, false, 0, 0, 0, 1, 2, false, 0), 12);
+        EXPECT_EQ(g.GetCurrentState(), bawu);
+    }
     EXPECT_EQ(g.FindState("NISA7P_P53")->GetXPatch(), nullptr);
 }
 
