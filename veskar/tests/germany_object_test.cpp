@@ -332,8 +332,11 @@ std::vector<std::pair<int, int>> Strips(Germany& g) {
         g.DbRef()->GetSysDtmSource(),           g.DbRef()->GetSysDtmTarget(),
         g.GetEtrs89State()->GetSysDtmSource(),  g.GetEtrs89State()->GetSysDtmTarget()};
     std::vector<std::pair<int, int>> strips;
-    for (CXLuskSysDtm* system : systems)
-        strips.emplace_back(system->GetStrip(), system->GetSys()->pjc.force_strip);
+    for (CXLuskSysDtm* system : systems) {
+        // The record is packed: its fields are taken by value.
+        const int force = system->GetSys()->pjc.force_strip;
+        strips.emplace_back(system->GetStrip(), force);
+    }
     return strips;
 }
 
