@@ -22,6 +22,15 @@ const wxCmdLineEntryDesc kCommandLine[] = {
 
 }  // namespace
 
+wxMenuBar* CreateProgramMenuBar() {
+    wxMenuBar* bar = CreateMenuBar();
+    auto* help = new wxMenu;
+    help->Append(ID_MENU_INFO, "Info\tF1", wxString());
+    help->Append(ID_MENU_DLL_INFO, "DLL-Info", wxString());
+    bar->Append(help, "&Hilfe");
+    return bar;
+}
+
 CVeskarStart::CVeskarStart() = default;
 CVeskarStart::~CVeskarStart() = default;
 
@@ -33,12 +42,7 @@ bool CVeskarStart::Run(int argc, wxChar** argv) {
 
     g_pVeskarHashMap->SetDefaultTexts();
 
-    wxMenuBar* bar = CreateMenuBar();
-    auto* help = new wxMenu;
-    help->Append(ID_MENU_INFO, "Info\tF1", wxString());
-    help->Append(ID_MENU_DLL_INFO, "DLL-Info", wxString());
-    bar->Append(help, "&Hilfe");
-
+    wxMenuBar* bar = CreateProgramMenuBar();
     auto* frame = new CVeskarFrame(nullptr, wxString::FromUTF8(kVeskarFrameTitle), m_parser.get());
     frame->SetPirelMode(true);
     frame->SetMenuBar(bar);

@@ -9,9 +9,13 @@
 
 class CVeskarFrame;
 class wxCmdLineParser;
+class wxMenuBar;
 
 // The main frame's title (with its trailing blank).
 extern const char* const kVeskarFrameTitle;
+
+// The bar of CreateMenuBar with the menu "&Hilfe" ("Info\tF1", "DLL-Info").
+wxMenuBar* CreateProgramMenuBar();
 
 class CVeskarStart {
   public:
