@@ -66,8 +66,8 @@ TEST_P(InstallRootEnvironment, SetsOrKeepsTheVariables) {
     setenv("GEOID_PATH", "/geoids", 1);
 
     testing::internal::CaptureStderr();
-    const int result = c.force ? platform::PublishInstallRoot()
-                               : platform::SetInstallRootEnvironment(root, false);
+    const int result =
+        c.force ? platform::PublishInstallRoot() : platform::SetInstallRootEnvironment(root, false);
     const std::string err = testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(result, c.result);

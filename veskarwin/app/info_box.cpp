@@ -13,16 +13,18 @@
 
 #include "main_layout.h"
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(CLinkToTarvo, wxStaticText)
     EVT_ENTER_WINDOW(CLinkToTarvo::OnEnter)
     EVT_LEAVE_WINDOW(CLinkToTarvo::OnLeave)
     EVT_LEFT_DOWN(CLinkToTarvo::OnClick)
     EVT_LEFT_DCLICK(CLinkToTarvo::OnClick)
 wxEND_EVENT_TABLE()
+    // clang-format on
 
-CLinkToTarvo::CLinkToTarvo(wxWindow* parent, wxWindowID id, const wxString& label,
-                           const wxPoint& position, const wxSize& size, long style,
-                           const wxString& name)
+    CLinkToTarvo::CLinkToTarvo(wxWindow* parent, wxWindowID id, const wxString& label,
+                               const wxPoint& position, const wxSize& size, long style,
+                               const wxString& name)
     : wxStaticText(parent, id, label, position, size, style, name),
       m_cursor(wxCURSOR_HAND),
       m_inactiveColour("DARK GREY"),
@@ -128,22 +130,24 @@ wxSizer* CreateInfoBoxLayout(wxWindow* parent, bool fit, bool set) {
                wxLEFT | wxRIGHT | wxBOTTOM | wxALIGN_CENTER_VERTICAL, 5);
     texts->Add(new CLinkToTarvo(parent, ID_INFO_MAKER_LINK, "www.veskar.example"), 0,
                wxLEFT | wxRIGHT | wxTOP | wxALIGN_CENTER_VERTICAL, 5);
-    texts->Add(new wxStaticText(parent, ID_INFO_VERSION_TEXT,
-                                "00000000000000000000000000000\n0\n0\n0\n0"),
-               0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    texts->Add(
+        new wxStaticText(parent, ID_INFO_VERSION_TEXT, "00000000000000000000000000000\n0\n0\n0\n0"),
+        0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     top->Add(new wxButton(parent, ID_INFO_OK, "OK"), 0, wxALL | centre, 5);
     if (set) parent->SetSizer(top);
     if (fit) top->SetSizeHints(parent);
     return top;
 }
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(CKvInfoBox, wxFrame)
     EVT_BUTTON(ID_INFO_OK, CKvInfoBox::OnOk)
     EVT_CLOSE(CKvInfoBox::OnCloseWindow)
     EVT_CHAR_HOOK(CKvInfoBox::OnChar)
 wxEND_EVENT_TABLE()
+    // clang-format on
 
-CKvInfoBox::CKvInfoBox(wxWindow* parent, const wxString& title, bool showAgencyLink)
+    CKvInfoBox::CKvInfoBox(wxWindow* parent, const wxString& title, bool showAgencyLink)
     : wxFrame(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize,
               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxSUNKEN_BORDER | wxCLIP_CHILDREN |
                   wxTAB_TRAVERSAL | wxSTAY_ON_TOP | wxFRAME_NO_TASKBAR,
@@ -201,9 +205,14 @@ void CKvInfoBox::SetMakerLink(const wxString& address) {
 void CKvInfoBox::OnChar(wxKeyEvent& event) {
     switch (event.GetKeyCode()) {
         case WXK_ESCAPE:
-        case WXK_RETURN: Close(false); break;
-        case WXK_TAB: m_ok->SetFocus(); break;
-        default: break;
+        case WXK_RETURN:
+            Close(false);
+            break;
+        case WXK_TAB:
+            m_ok->SetFocus();
+            break;
+        default:
+            break;
     }
 }
 

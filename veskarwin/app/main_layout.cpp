@@ -16,12 +16,12 @@ const int kModuleFlags = wxALL | wxEXPAND | wxALIGN_CENTER_VERTICAL;
 namespace {
 
 const char* const kSmallTool[] = {
-    "8 8 2 1", ". c #E0DFE3", "# c #000080", "........", ".######.", ".#....#.",
-    ".#.##.#.", ".#.##.#.", ".#....#.", ".######.", "........",
+    "8 8 2 1",  ". c #E0DFE3", "# c #000080", "........", ".######.", ".#....#.",
+    ".#.##.#.", ".#.##.#.",    ".#....#.",    ".######.", "........",
 };
 const char* const kSmallArrow[] = {
-    "8 8 2 1", ". c #E0DFE3", "# c #000080", "........", "...#....", "...##...",
-    "#######.", "#######.", "...##...", "...#....", "........",
+    "8 8 2 1",  ". c #E0DFE3", "# c #000080", "........", "...#....", "...##...",
+    "#######.", "#######.",    "...##...",    "...#....", "........",
 };
 
 // A square picture on the mask colour: a framed field in the tool's colour.
@@ -92,11 +92,17 @@ void CreateToolBarTools(wxToolBar* toolBar) {
 
 wxBitmap GetToolBitmap(int index) {
     switch (index) {
-        case 0: return wxBitmap(kSmallTool);
-        case 1: return wxBitmap(kSmallArrow);
-        case 2: return MaskedPicture(30, wxColour(0, 0, 128));
-        case 3: return MaskedPicture(30, wxColour(192, 0, 0));
-        case 4: return MaskedPicture(29, wxColour(0, 128, 0));
-        default: return wxNullBitmap;
+        case 0:
+            return wxBitmap(kSmallTool);
+        case 1:
+            return wxBitmap(kSmallArrow);
+        case 2:
+            return MaskedPicture(30, wxColour(0, 0, 128));
+        case 3:
+            return MaskedPicture(30, wxColour(192, 0, 0));
+        case 4:
+            return MaskedPicture(29, wxColour(0, 128, 0));
+        default:
+            return wxNullBitmap;
     }
 }

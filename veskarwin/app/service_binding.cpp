@@ -5,9 +5,9 @@
 namespace {
 
 const bool g_bound = [] {
-    SetServicePort({VeskarInit, VeskarInit2DTo3D, VeskarDestroy, VeskarStructInit,
-                    VeskarStructEx2, GetNPossibleStates, GetPossibleStates,
-                    VeskarGetErrorMsg, VeskarGetOSTAVDgmVersion});
+    SetServicePort({VeskarInit, VeskarInit2DTo3D, VeskarDestroy, VeskarStructInit, VeskarStructEx2,
+                    GetNPossibleStates, GetPossibleStates, VeskarGetErrorMsg,
+                    VeskarGetOSTAVDgmVersion});
     return true;
 }();
 

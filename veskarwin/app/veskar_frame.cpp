@@ -26,6 +26,7 @@ const char* const kMakerAddressOther = "www.veskar.example/en";
 
 }  // namespace
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(CVeskarFrame, wxFrame)
     EVT_MENU(ID_TOOL_TRANSFORMATION, CVeskarFrame::OnMenuTransformation)
     EVT_MENU(ID_TOOL_GENERATOR_JAPAN, CVeskarFrame::OnMenuGeneratorJapan)
@@ -40,8 +41,10 @@ wxBEGIN_EVENT_TABLE(CVeskarFrame, wxFrame)
     EVT_MENU(ID_MENU_CLOSE, CVeskarFrame::OnMenuClose)
     EVT_CLOSE(CVeskarFrame::OnClose)
 wxEND_EVENT_TABLE()
+    // clang-format on
 
-CVeskarFrame::CVeskarFrame(wxWindow* parent, const wxString& title, wxCmdLineParser* commandLine)
+    CVeskarFrame::CVeskarFrame(wxWindow* parent, const wxString& title,
+                               wxCmdLineParser* commandLine)
     : wxFrame(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize,
               wxDEFAULT_FRAME_STYLE | wxSUNKEN_BORDER, "kverrorframe"),
       m_languageFile(std::make_unique<wxFileName>()),
@@ -106,12 +109,15 @@ bool CVeskarFrame::Start() {
     wxSize size(0, 0);
     switch (s[SSettings::m_nModule]) {
         case 0:
-        case 2: size = wxSize(s[SSettings::m_nTransformWidth], s[SSettings::m_nTransformHeight]); break;
+        case 2:
+            size = wxSize(s[SSettings::m_nTransformWidth], s[SSettings::m_nTransformHeight]);
+            break;
         case 1:
             module = 1;
             size = wxSize(s[SSettings::m_nPatchWidth], s[SSettings::m_nPatchHeight]);
             break;
-        default: break;
+        default:
+            break;
     }
     m_moduleToShow = module;
     HideAllModules();
@@ -123,19 +129,27 @@ bool CVeskarFrame::Start() {
 
 wxWindow* CVeskarFrame::ModulePanel(int module) const {
     switch (module) {
-        case 0: return m_transform;
-        case 1: return m_japan;
-        case 2: return m_germany;
-        default: return nullptr;
+        case 0:
+            return m_transform;
+        case 1:
+            return m_japan;
+        case 2:
+            return m_germany;
+        default:
+            return nullptr;
     }
 }
 
 int CVeskarFrame::WidthField(int module) {
     switch (module) {
-        case 0: return SSettings::m_nTransformWidth;
-        case 1: return SSettings::m_nPatchWidth;
-        case 2: return SSettings::m_nPatchDWidth;
-        default: return -1;
+        case 0:
+            return SSettings::m_nTransformWidth;
+        case 1:
+            return SSettings::m_nPatchWidth;
+        case 2:
+            return SSettings::m_nPatchDWidth;
+        default:
+            return -1;
     }
 }
 
@@ -294,8 +308,8 @@ void CVeskarFrame::OnMenuInfo(wxCommandEvent&) {
     wxString main = name + "\n";
     if (m_pirelMode) main += "Pirel mode activated\n";
     main += "Programm zur Koordinatentransformation\n\n";
-    main += VeskarText(604) + "\n" + VeskarText(605) + "\n" + VeskarText(606) + "\n" +
-            VeskarText(607);
+    main +=
+        VeskarText(604) + "\n" + VeskarText(605) + "\n" + VeskarText(606) + "\n" + VeskarText(607);
     const wxString version =
         wxString::Format("\nRevision: 1.5.0\ncompiled: %s %s", __DATE__, __TIME__) +
         "\nUnicode compiled";

@@ -100,7 +100,8 @@ int CKvTransformModul::ReadSelfTestInput(wxFileName* file) {
     bool found = false;
     if (GetEnvPath("QD_SRC", &dir)) {
         file->AssignDir(dir);
-        for (const char* sub : {"sourcen", "post", "veskar", "veskar_win", "veskarwin", "Selbsttest"})
+        for (const char* sub :
+             {"sourcen", "post", "veskar", "veskar_win", "veskarwin", "Selbsttest"})
             file->AppendDir(sub);
         file->SetFullName("InputKoordinaten.txt");
         found = file->FileExists();
@@ -208,9 +209,8 @@ void CKvTransformModul::TestCombination(const wxString& text) {
     }
 }
 
-void CKvTransformModul::FindTestRow(int frame, int kind, int projection,
-                                    wxChoice* projectionChoice, wxComboBox* land,
-                                    const wxString& otherLand, bool useOtherLand,
+void CKvTransformModul::FindTestRow(int frame, int kind, int projection, wxChoice* projectionChoice,
+                                    wxComboBox* land, const wxString& otherLand, bool useOtherLand,
                                     int& current) const {
     const wxString frameCode = FrameCode(frame);
     const wxString kindCode = KindCode(kind);
@@ -235,10 +235,17 @@ void CKvTransformModul::SetTestInput() {
     if (m_testInputRow < 0) return;
     const wxString* t = m_testInput.rows[m_testInputRow].T;
     switch (Setting(SSettings::m_nInCoordType)) {
-        case 0: m_inCart->SetTexts(t[7], t[8], t[9]); break;
-        case 1: m_inGeogr->SetTexts(t[7], t[8], t[9], t[10], t[11], t[12], t[13]); break;
-        case 2: m_inProjected->SetTexts(t[7], t[8], t[9]); break;
-        default: break;
+        case 0:
+            m_inCart->SetTexts(t[7], t[8], t[9]);
+            break;
+        case 1:
+            m_inGeogr->SetTexts(t[7], t[8], t[9], t[10], t[11], t[12], t[13]);
+            break;
+        case 2:
+            m_inProjected->SetTexts(t[7], t[8], t[9]);
+            break;
+        default:
+            break;
     }
 }
 
@@ -269,16 +276,14 @@ void CKvTransformModul::CompareWithTarget(const wxString& text) {
         d[1] = (Angle(t[10], t[11], t[12]) - point.y) * toArcMs;
         d[2] = (Number(t[13]) - point.z) * 1000;
     }
-    *m_testResult += wxString::Format("Input: %4d -> Output: %4d ", m_testInputRow + 1,
-                                      m_testOutputRow + 1) +
-                     "  |  " +
-                     wxString::Format("dx = %6.2lf   dy = %6.2lf   dz = %6.2lf ", d[0], d[1],
-                                      d[2]) +
-                     "  |  " + text + "\n";
+    *m_testResult +=
+        wxString::Format("Input: %4d -> Output: %4d ", m_testInputRow + 1, m_testOutputRow + 1) +
+        "  |  " + wxString::Format("dx = %6.2lf   dy = %6.2lf   dz = %6.2lf ", d[0], d[1], d[2]) +
+        "  |  " + text + "\n";
 }
 
-wxString CKvTransformModul::SelectionText(wxChoice* system, wxChoice* format,
-                                          wxChoice* projection, wxComboBox* land) const {
+wxString CKvTransformModul::SelectionText(wxChoice* system, wxChoice* format, wxChoice* projection,
+                                          wxComboBox* land) const {
     return ItemText(system) + " " + ItemText(format) + " " + ItemText(projection) + " " +
            land->GetStringSelection();
 }
@@ -297,9 +302,13 @@ void CKvTransformModul::AppendResultLine(const wxString& head) {
 
 void CKvTransformModul::TestApproximateHeight() {
     *m_testResult += wxString::FromUTF8("\n\nTesten der Naeherungshöhe \n") + kRule;
-    for (const auto& [control, item] :
-         {std::pair<wxWindow*, int>{m_inSystem, 2}, {m_inFormat, 0}, {m_inProjection, 0},
-          {m_inLand, 0}, {m_outSystem, 1}, {m_outFormat, 0}, {m_outProjection, 0}})
+    for (const auto& [control, item] : {std::pair<wxWindow*, int>{m_inSystem, 2},
+                                        {m_inFormat, 0},
+                                        {m_inProjection, 0},
+                                        {m_inLand, 0},
+                                        {m_outSystem, 1},
+                                        {m_outFormat, 0},
+                                        {m_outProjection, 0}})
         SelectAndProcess(control, item);
     AppendSelectionLine();
     FindTestOutput();
@@ -320,9 +329,13 @@ void CKvTransformModul::TestApproximateHeight() {
 
 void CKvTransformModul::TestMeridian() {
     *m_testResult += "\n\nTesten der Abbildung auf den Meridian \n" + kRule;
-    for (const auto& [control, item] :
-         {std::pair<wxWindow*, int>{m_inSystem, 1}, {m_inFormat, 0}, {m_inProjection, 0},
-          {m_outSystem, 2}, {m_outFormat, 0}, {m_outProjection, 0}, {m_outLand, 0}})
+    for (const auto& [control, item] : {std::pair<wxWindow*, int>{m_inSystem, 1},
+                                        {m_inFormat, 0},
+                                        {m_inProjection, 0},
+                                        {m_outSystem, 2},
+                                        {m_outFormat, 0},
+                                        {m_outProjection, 0},
+                                        {m_outLand, 0}})
         SelectAndProcess(control, item);
     AppendSelectionLine();
     SetTestInput();

@@ -33,8 +33,8 @@ int NoDgmVersion() {
 }
 
 ServicePort& Port() {
-    static ServicePort port{NoInit,      NoInit,  NoDestroy, NoStructInit,
-                            NoStructEx2, NoCount, NoStates,  NoMessage, NoDgmVersion};
+    static ServicePort port{NoInit,  NoInit,   NoDestroy, NoStructInit, NoStructEx2,
+                            NoCount, NoStates, NoMessage, NoDgmVersion};
     return port;
 }
 

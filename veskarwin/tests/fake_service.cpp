@@ -123,9 +123,8 @@ std::vector<SStateInfo> FakeNisaPatches() {
 
 ScopedFakeService::ScopedFakeService() : m_previous(GetServicePort()) {
     g_fake = &m_fake;
-    SetServicePort(
-        {FakeOpen, FakeOpen2D, FakeDestroy, FakeInit, FakeEx2, FakeCount, FakeStates, FakeMessage,
-                    FakeDgmVersion});
+    SetServicePort({FakeOpen, FakeOpen2D, FakeDestroy, FakeInit, FakeEx2, FakeCount, FakeStates,
+                    FakeMessage, FakeDgmVersion});
 }
 
 ScopedFakeService::~ScopedFakeService() {

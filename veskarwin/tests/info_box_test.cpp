@@ -1,3 +1,5 @@
+#include "info_box.h"
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/mimetype.h>
@@ -7,7 +9,6 @@
 #include <filesystem>
 
 #include "frame_support.h"
-#include "info_box.h"
 #include "main_layout.h"
 
 namespace {
@@ -97,14 +98,15 @@ TEST_F(FrameTest, InfoComposesTheAboutBox) {
         "Tarvo® / OSTAV VESKAR_NI\nPirel mode activated\nProgramm zur Koordinatentransformation\n\n"
         "Koordinatentransformation für Deutschland\n")))
         << main;
-    EXPECT_TRUE(main.EndsWith("Nur für die Verwendung mit amtlichen Daten\nexcept wxWidgets parts\n"));
+    EXPECT_TRUE(
+        main.EndsWith("Nur für die Verwendung mit amtlichen Daten\nexcept wxWidgets parts\n"));
     const wxString version = Label(box, ID_INFO_VERSION_TEXT);
     EXPECT_TRUE(version.StartsWith("\nRevision: 1.5.0\ncompiled: ")) << version;
-    EXPECT_TRUE(version.EndsWith(wxString::Format("\nUnicode compiled\nThis program uses "
-                                                  "wxWidgets\nwxWidgets version: %d.%d.%d\nUnicode "
-                                                  "compiled",
-                                                  wxMAJOR_VERSION, wxMINOR_VERSION,
-                                                  wxRELEASE_NUMBER)))
+    EXPECT_TRUE(
+        version.EndsWith(wxString::Format("\nUnicode compiled\nThis program uses "
+                                          "wxWidgets\nwxWidgets version: %d.%d.%d\nUnicode "
+                                          "compiled",
+                                          wxMAJOR_VERSION, wxMINOR_VERSION, wxRELEASE_NUMBER)))
         << version;
     EXPECT_EQ(box->AgencyLink()->GetLabel(), "www.geobasis.example/veskar");
     EXPECT_EQ(box->AgencyLink()->GetAddress(), "http://www.geobasis.example/veskar");

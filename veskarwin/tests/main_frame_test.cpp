@@ -59,10 +59,8 @@ TEST_F(FrameTest, StoredModuleChoosesPanelLanguageAndSizeFields) {
         int language;
         int widthField;  // where the size goes at close
     } cases[] = {
-        {0, 0, 0, 1, SSettings::m_nTransformWidth},
-        {1, 1, 1, 2, SSettings::m_nPatchWidth},
-        {1, 3, 1, 3, SSettings::m_nPatchWidth},
-        {2, 2, 0, 1, SSettings::m_nTransformWidth},
+        {0, 0, 0, 1, SSettings::m_nTransformWidth}, {1, 1, 1, 2, SSettings::m_nPatchWidth},
+        {1, 3, 1, 3, SSettings::m_nPatchWidth},     {2, 2, 0, 1, SSettings::m_nTransformWidth},
         {7, 1, 0, 1, SSettings::m_nTransformWidth},
     };
     for (const Case& c : cases) {
@@ -188,8 +186,9 @@ TEST_F(FrameTest, FailingServiceGivesNoLayoutAndNoGenerators) {
 TEST_F(FrameTest, DllInfoShowsTheTerrainLibraryVersion) {
     ASSERT_TRUE(Build());
     fake->dgmVersion = 204;
-    wxTEST_DIALOG(Command(ID_MENU_DLL_INFO),
-                  ExpectMessage("No Dlls loaded\nLoaded third party DLLs:\n     OSTAVDGM.dll (Vers. 204)"));
+    wxTEST_DIALOG(
+        Command(ID_MENU_DLL_INFO),
+        ExpectMessage("No Dlls loaded\nLoaded third party DLLs:\n     OSTAVDGM.dll (Vers. 204)"));
 }
 
 TEST_F(FrameTest, ToolBarHookOffersTwoTools) {

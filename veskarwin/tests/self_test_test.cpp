@@ -2,8 +2,8 @@
 #include <wx/filename.h>
 
 #include <GeographicLib/UTMUPS.hpp>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "frame_support.h"
@@ -48,9 +48,13 @@ class SelfTest : public FrameTest {
         const wxString wrong = wxString::Format("%.4f %.4f", easting + 5, northing);
         return std::string("6\n") +
                "r1 LS PROJ GK NISA7P_P53 - - 3550000 5817000 41 # 2\n"
-               "r2 ETRF89 PROJ UTM - NISA7P_P53 - " + utm.ToStdString() + " 45.25 #\n"
+               "r2 ETRF89 PROJ UTM - NISA7P_P53 - " +
+               utm.ToStdString() +
+               " 45.25 #\n"
                "r3 LS PROJ GK NISA7P_P54 - - 3550000 5817000 41 # 4\n"
-               "r4 ETRF89 PROJ UTM - NISA7P_P54 - " + wrong.ToStdString() + " 45.25 #\n"
+               "r4 ETRF89 PROJ UTM - NISA7P_P54 - " +
+               wrong.ToStdString() +
+               " 45.25 #\n"
                "r5 LS PROJ GK - NAHH - 3550000 5817000 50 #\n"
                "r6 DB_REF PROJ GK - FOST - 1 2 3 # 9\n";
     }
@@ -72,8 +76,8 @@ bool Differences(const std::string& result, int in, double d[3]) {
     const size_t at = result.find(head);
     if (at == std::string::npos) return false;
     int out = 0;
-    return std::sscanf(result.c_str() + at + head.size(),
-                       "%d   |  dx = %lf   dy = %lf   dz = %lf", &out, &d[0], &d[1], &d[2]) == 4;
+    return std::sscanf(result.c_str() + at + head.size(), "%d   |  dx = %lf   dy = %lf   dz = %lf",
+                       &out, &d[0], &d[1], &d[2]) == 4;
 }
 
 }  // namespace
@@ -106,7 +110,8 @@ TEST_F(SelfTest, WritesEveryComparedCombination) {
     EXPECT_NE(result.find("\n\nTesten der Naeherungsh\xC3\xB6he \n" + rule), std::string::npos);
     EXPECT_NE(result.find("N\xC3\xA4herungsh\xC3\xB6he:               50   |   Rechtswert: "),
               std::string::npos);
-    EXPECT_NE(result.find("\n\nTesten der Abbildung auf den Meridian \n" + rule), std::string::npos);
+    EXPECT_NE(result.find("\n\nTesten der Abbildung auf den Meridian \n" + rule),
+              std::string::npos);
     EXPECT_NE(result.find("Soll-Wert:           |   Rechtswert:                1   Hochwert:       "
                           "         2    H\xC3\xB6he:                3 \n"),
               std::string::npos);
@@ -206,7 +211,10 @@ TEST(SelfTestInput, CountLimitsTheRowsAndTheEncodingIsRecognised) {
     ASSERT_EQ(input.rows.size(), 2u);
     EXPECT_EQ(input.rows[1].T[1], "Y");
     // UTF-16 with its mark, CR LF line ends.
-    const char utf16[] = "\xFF\xFE" "1\0\r\0\n\0" "\xFC\0 \0L\0S\0";
+    const char utf16[] =
+        "\xFF\xFE"
+        "1\0\r\0\n\0"
+        "\xFC\0 \0L\0S\0";
     WriteBytes(file, std::string(utf16, sizeof utf16 - 1));
     ASSERT_TRUE(ReadSelfTestFile(file, input));
     ASSERT_EQ(input.rows.size(), 1u);
