@@ -12,6 +12,9 @@
 #include <wx/wfstream.h>
 
 #include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include "panel_driver.h"
 #include "record_text.h"
@@ -62,6 +65,11 @@ wxString ItemText(wxChoice* choice) {
 wxString PointColumns(const wxString& x, const wxString& y, const wxString& z) {
     return wxString::Format(
         wxString::FromUTF8("   |   Rechtswert: %16s   Hochwert: %16s    Höhe: %16s \n"), x, y, z);
+}
+
+// Selects each control's item as a user does, in order.
+void SelectItems(std::initializer_list<std::pair<wxWindow*, int>> items) {
+    for (const auto& [control, item] : items) SelectAndProcess(control, item);
 }
 
 bool IsAutoState(const wxString& text) {
@@ -137,62 +145,46 @@ wxString CKvTransformModul::SelectedCode(wxComboBox* land) const {
     return record ? RecordText(record->code) : wxString();
 }
 
-void CKvTransformModul::TestAllCombinations() {
-    *m_testResult = wxString::FromUTF8("Kombination aller sinnvollen Möglichkeiten \n") + kRule;
-    const int systems = static_cast<int>(m_inSystem->GetCount());
-    for (int system = 0; system < systems; ++system) {
-        SelectAndProcess(m_inSystem, system);
-        for (int format = 0; format < static_cast<int>(m_inFormat->GetCount()); ++format) {
-            SelectAndProcess(m_inFormat, format);
-            const wxString head = ItemText(m_inSystem) + " " + ItemText(m_inFormat) + " ";
-            if (!m_inProjection->IsEnabled()) {
-                TestOutputCombinations(head);
+void CKvTransformModul::WalkSide(wxChoice* system, wxChoice* format, wxChoice* projection,
+                                 wxComboBox* land, const wxString& prefix,
+                                 const std::function<void(const wxString&)>& visit) {
+    // The system count is taken once; the others change with the selection.
+    const int systems = static_cast<int>(system->GetCount());
+    for (int s = 0; s < systems; ++s) {
+        SelectAndProcess(system, s);
+        for (int f = 0; f < static_cast<int>(format->GetCount()); ++f) {
+            SelectAndProcess(format, f);
+            const wxString head = prefix + ItemText(system) + " " + ItemText(format) + " ";
+            if (!projection->IsEnabled()) {
+                visit(head);
                 continue;
             }
-            for (int p = 0; p < static_cast<int>(m_inProjection->GetCount()); ++p) {
-                SelectAndProcess(m_inProjection, p);
-                const wxString text = head + ItemText(m_inProjection);
-                if (!m_inLand->IsEnabled()) {
-                    TestOutputCombinations(text);
+            for (int p = 0; p < static_cast<int>(projection->GetCount()); ++p) {
+                SelectAndProcess(projection, p);
+                const wxString text = head + ItemText(projection);
+                if (!land->IsEnabled()) {
+                    visit(text);
                     continue;
                 }
-                for (int land = 0; land < static_cast<int>(m_inLand->GetCount()); ++land) {
-                    if (IsAutoState(m_inLand->GetString(land))) continue;
-                    SelectAndProcess(m_inLand, land);
-                    TestOutputCombinations(text + " " + m_inLand->GetStringSelection());
+                for (int l = 0; l < static_cast<int>(land->GetCount()); ++l) {
+                    if (IsAutoState(land->GetString(l))) continue;
+                    SelectAndProcess(land, l);
+                    visit(text + " " + land->GetStringSelection());
                 }
             }
         }
     }
 }
 
+void CKvTransformModul::TestAllCombinations() {
+    *m_testResult = wxString::FromUTF8("Kombination aller sinnvollen Möglichkeiten \n") + kRule;
+    WalkSide(m_inSystem, m_inFormat, m_inProjection, m_inLand, wxString(),
+             [this](const wxString& text) { TestOutputCombinations(text); });
+}
+
 void CKvTransformModul::TestOutputCombinations(const wxString& inputText) {
-    const wxString input = inputText + " -> ";
-    const int systems = static_cast<int>(m_outSystem->GetCount());
-    for (int system = 0; system < systems; ++system) {
-        SelectAndProcess(m_outSystem, system);
-        for (int format = 0; format < static_cast<int>(m_outFormat->GetCount()); ++format) {
-            SelectAndProcess(m_outFormat, format);
-            const wxString head = input + ItemText(m_outSystem) + " " + ItemText(m_outFormat) + " ";
-            if (!m_outProjection->IsEnabled()) {
-                TestCombination(head);
-                continue;
-            }
-            for (int p = 0; p < static_cast<int>(m_outProjection->GetCount()); ++p) {
-                SelectAndProcess(m_outProjection, p);
-                const wxString text = head + ItemText(m_outProjection);
-                if (!m_outLand->IsEnabled()) {
-                    TestCombination(text);
-                    continue;
-                }
-                for (int land = 0; land < static_cast<int>(m_outLand->GetCount()); ++land) {
-                    if (IsAutoState(m_outLand->GetString(land))) continue;
-                    SelectAndProcess(m_outLand, land);
-                    TestCombination(text + " " + m_outLand->GetStringSelection());
-                }
-            }
-        }
-    }
+    WalkSide(m_outSystem, m_outFormat, m_outProjection, m_outLand, inputText + " -> ",
+             [this](const wxString& text) { TestCombination(text); });
 }
 
 void CKvTransformModul::TestCombination(const wxString& text) {
@@ -302,14 +294,13 @@ void CKvTransformModul::AppendResultLine(const wxString& head) {
 
 void CKvTransformModul::TestApproximateHeight() {
     *m_testResult += wxString::FromUTF8("\n\nTesten der Naeherungshöhe \n") + kRule;
-    for (const auto& [control, item] : {std::pair<wxWindow*, int>{m_inSystem, 2},
-                                        {m_inFormat, 0},
-                                        {m_inProjection, 0},
-                                        {m_inLand, 0},
-                                        {m_outSystem, 1},
-                                        {m_outFormat, 0},
-                                        {m_outProjection, 0}})
-        SelectAndProcess(control, item);
+    SelectItems({{m_inSystem, 2},
+                 {m_inFormat, 0},
+                 {m_inProjection, 0},
+                 {m_inLand, 0},
+                 {m_outSystem, 1},
+                 {m_outFormat, 0},
+                 {m_outProjection, 0}});
     AppendSelectionLine();
     FindTestOutput();
     if (m_testOutputRow >= 0) {
@@ -329,14 +320,13 @@ void CKvTransformModul::TestApproximateHeight() {
 
 void CKvTransformModul::TestMeridian() {
     *m_testResult += "\n\nTesten der Abbildung auf den Meridian \n" + kRule;
-    for (const auto& [control, item] : {std::pair<wxWindow*, int>{m_inSystem, 1},
-                                        {m_inFormat, 0},
-                                        {m_inProjection, 0},
-                                        {m_outSystem, 2},
-                                        {m_outFormat, 0},
-                                        {m_outProjection, 0},
-                                        {m_outLand, 0}})
-        SelectAndProcess(control, item);
+    SelectItems({{m_inSystem, 1},
+                 {m_inFormat, 0},
+                 {m_inProjection, 0},
+                 {m_outSystem, 2},
+                 {m_outFormat, 0},
+                 {m_outProjection, 0},
+                 {m_outLand, 0}});
     AppendSelectionLine();
     SetTestInput();
     for (const SSelfTestRow& row : m_testInput.rows) {

@@ -5,6 +5,7 @@
 
 #include <wx/panel.h>
 
+#include <functional>
 #include <memory>
 
 #include "datumcalc.h"
@@ -146,6 +147,10 @@ class CKvTransformModul : public wxPanel {
     void OnShowProtocol(wxCommandEvent& event);
     void OnSaveList(wxCommandEvent& event);
     // The self-test's steps (self_test.cpp).
+    // Selects every system, format, projection and Land of one side that is
+    // no AutoState, and calls visit with the side's item texts after prefix.
+    void WalkSide(wxChoice* system, wxChoice* format, wxChoice* projection, wxComboBox* land,
+                  const wxString& prefix, const std::function<void(const wxString&)>& visit);
     void TestAllCombinations();
     void TestOutputCombinations(const wxString& inputText);
     void TestCombination(const wxString& text);
