@@ -28,9 +28,13 @@ int NoMessage(int code, char* buf, int len) {
     return code == 0 ? 0 : -1;
 }
 
+int NoDgmVersion() {
+    return 0;
+}
+
 ServicePort& Port() {
-    static ServicePort port{NoInit,      NoInit,  NoDestroy, NoStructInit,
-                            NoStructEx2, NoCount, NoStates,  NoMessage};
+    static ServicePort port{NoInit,  NoInit,   NoDestroy, NoStructInit, NoStructEx2,
+                            NoCount, NoStates, NoMessage, NoDgmVersion};
     return port;
 }
 

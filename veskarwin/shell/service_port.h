@@ -15,6 +15,8 @@ struct ServicePort {
     int (*getNPossibleStates)(void* handle, unsigned* count);
     int (*getPossibleStates)(void* handle, SStateInfo* records);
     int (*getErrorMsg)(int code, char* buf, int len);
+    // Version of the agency terrain-model library the service uses.
+    int (*getDgmVersion)();
 };
 
 // The port every request uses. The program's start-up sets the service

@@ -17,6 +17,7 @@
 
 #include "file_panels.h"
 #include "grafical_overview.h"
+#include "record_text.h"
 #include "result_controls.h"
 #include "service_port.h"
 #include "single_input.h"
@@ -34,13 +35,6 @@ int FormatCode(const wxString& text) {
     for (int code = 0; code < 3; ++code)
         if (text == kFormatTexts[code]) return code;
     return -1;
-}
-
-// A fixed-size text of a state record (no terminating zero when it fills the
-// field), as UTF-8.
-template <size_t N>
-wxString RecordText(const char (&field)[N]) {
-    return wxString::FromUTF8(field, strnlen(field, N));
 }
 
 // Labels, wildcard and projection of a side by the Land's projection id.

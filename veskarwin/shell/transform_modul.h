@@ -5,10 +5,12 @@
 
 #include <wx/panel.h>
 
+#include <functional>
 #include <memory>
 
 #include "datumcalc.h"
 #include "panel_layouts.h"
+#include "self_test_input.h"
 #include "veskar/veskar_capi.h"
 
 class CFileContentFrame;
@@ -28,6 +30,7 @@ class wxRadioBox;
 class wxSizer;
 class wxStaticText;
 class wxTextCtrl;
+class wxFileName;
 struct SSettings;
 
 // Window id of the panel in the main frame.
@@ -63,6 +66,15 @@ class CKvTransformModul : public wxPanel {
     wxSize GetContentFrameSize(int which) const;
     wxSize GetBestModuleSize();
     void ShowErrorMessage(int code);
+
+    // The self-test (self_test.cpp): drives the panel through every sensible
+    // combination of choices with the points of "InputKoordinaten.txt" and
+    // writes "Ergebnis.txt" beside it. Always 0.
+    int StartSelfTest();
+    // 0 read, 1 no input file found (after the message), 2 not opened.
+    int ReadSelfTestInput(wxFileName* file);
+    // 0 written, 1 not.
+    int WriteSelfTestResult(wxFileName* inputFile);
 
     // Part of the run (transform_modul_run.cpp).
     void ReadHeightAndStrip(int& ok);
@@ -134,6 +146,30 @@ class CKvTransformModul : public wxPanel {
     void ShowFileContent(bool input);
     void OnShowProtocol(wxCommandEvent& event);
     void OnSaveList(wxCommandEvent& event);
+    // The self-test's steps (self_test.cpp).
+    // Selects every system, format, projection and Land of one side that is
+    // no AutoState, and calls visit with the side's item texts after prefix.
+    void WalkSide(wxChoice* system, wxChoice* format, wxChoice* projection, wxComboBox* land,
+                  const wxString& prefix, const std::function<void(const wxString&)>& visit);
+    void TestAllCombinations();
+    void TestOutputCombinations(const wxString& inputText);
+    void TestCombination(const wxString& text);
+    void SetTestInput();
+    void FindTestOutput();
+    void CompareWithTarget(const wxString& text);
+    void TestApproximateHeight();
+    void TestMeridian();
+    // The last row that fits a side's codes; unchanged when none fits.
+    void FindTestRow(int frame, int kind, int projection, wxChoice* projectionChoice,
+                     wxComboBox* land, const wxString& otherLand, bool useOtherLand,
+                     int& current) const;
+    // The item texts of a side joined by blanks.
+    wxString SelectionText(wxChoice* system, wxChoice* format, wxChoice* projection,
+                           wxComboBox* land) const;
+    void AppendSelectionLine();
+    void AppendResultLine(const wxString& head);
+    wxString SelectedCode(wxComboBox* land) const;
+
     wxArrayString SideTexts(int systemId, int formatId, int projectionId, int landId) const;
 
     bool m_2DTo3D = false;
@@ -181,6 +217,12 @@ class CKvTransformModul : public wxPanel {
     std::unique_ptr<CGraficalOverview> m_overview;
     bool m_pirelMode = false;
     bool m_pirelDone = false;
+    // Self-test state, only while StartSelfTest runs.
+    SelfTestInput m_testInput;
+    int m_testNumbersPerRow = 10;
+    int m_testInputRow = -1;
+    int m_testOutputRow = -1;
+    std::unique_ptr<wxString> m_testResult;
 
     wxDECLARE_EVENT_TABLE();
 };

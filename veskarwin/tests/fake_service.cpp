@@ -87,6 +87,10 @@ int FakeMessage(int code, char* buf, int len) {
     return -1;
 }
 
+int FakeDgmVersion() {
+    return g_fake->dgmVersion;
+}
+
 // strncpy semantics: zero-filled, no terminator when the text fills the field.
 void CopyText(char* field, size_t size, const char* text) {
     std::memset(field, 0, size);
@@ -119,8 +123,8 @@ std::vector<SStateInfo> FakeNisaPatches() {
 
 ScopedFakeService::ScopedFakeService() : m_previous(GetServicePort()) {
     g_fake = &m_fake;
-    SetServicePort(
-        {FakeOpen, FakeOpen2D, FakeDestroy, FakeInit, FakeEx2, FakeCount, FakeStates, FakeMessage});
+    SetServicePort({FakeOpen, FakeOpen2D, FakeDestroy, FakeInit, FakeEx2, FakeCount, FakeStates,
+                    FakeMessage, FakeDgmVersion});
 }
 
 ScopedFakeService::~ScopedFakeService() {

@@ -47,6 +47,8 @@ struct FakeService {
     int liveHandles = 0;
     // Texts of VeskarGetErrorMsg beyond the built-in ones.
     std::map<int, std::string> messages;
+    // What VeskarGetOSTAVDgmVersion answers.
+    int dgmVersion = 204;
 };
 
 // A state record as the service fills it (the texts UTF-8).
