@@ -110,6 +110,13 @@ class OstavBindingTest : public ::testing::Test {
         agency_model::Write(model, IndexPath());
     }
 
+    // Loads into `held` and checks that the model answers, `opens` opens so far.
+    static void LoadAnswering(Holder& held, int opens) {
+        veskar::LoadOstavDgm(held.dgm);
+        EXPECT_EQ(g_opens, opens);
+        EXPECT_EQ(HeightAt(held.dgm, kConstE, kConstN), 42.0);
+    }
+
     agency_model::ScratchDir m_dir;
 };
 
@@ -134,9 +141,7 @@ TEST_F(OstavBindingTest, HandlesShareOneOpenModelUntilTheLastGoes) {
     EXPECT_EQ(ReaderStatusAt(kConstE, kConstN), 6);
 
     Holder third;
-    veskar::LoadOstavDgm(third.dgm);
-    EXPECT_EQ(g_opens, 2);
-    EXPECT_EQ(HeightAt(third.dgm, kConstE, kConstN), 42.0);
+    LoadAnswering(third, 2);
 }
 
 TEST_F(OstavBindingTest, LoadingAgainGivesTheOldReferenceBackFirst) {
@@ -144,10 +149,8 @@ TEST_F(OstavBindingTest, LoadingAgainGivesTheOldReferenceBackFirst) {
     Holder held;
     veskar::LoadOstavDgm(held.dgm);
     // The only reference goes first, so the model is closed and opened anew.
-    veskar::LoadOstavDgm(held.dgm);
-    EXPECT_EQ(g_opens, 2);
+    LoadAnswering(held, 2);
     EXPECT_EQ(g_closes, 1);
-    EXPECT_EQ(HeightAt(held.dgm, kConstE, kConstN), 42.0);
     ReleaseOstavDgm(held.dgm);
     held.dgm = nullptr;
     EXPECT_EQ(g_closes, 2);
@@ -229,9 +232,7 @@ TEST_F(OstavBindingTest, MissingIndexNamesThePathAndLeavesNoInstance) {
     EXPECT_EQ(g_opens, 0);
     // The next handle starts afresh and finds the model once it is there.
     WriteModel(agency_model::StandardModel());
-    veskar::LoadOstavDgm(held.dgm);
-    EXPECT_EQ(g_opens, 1);
-    EXPECT_EQ(HeightAt(held.dgm, kConstE, kConstN), 42.0);
+    LoadAnswering(held, 1);
 }
 
 TEST_F(OstavBindingTest, MisuseIsRefusedWith2103) {
