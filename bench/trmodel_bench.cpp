@@ -2,6 +2,10 @@
 // (1,600 coefficients in one packed state), under order-0 continuity, from
 // twenty difference points per cell. The partition and point files are
 // written once by the estimator tests' fixture.
+//
+// Sequential against batch estimation of one component of a C x C
+// partition with m = n = 3 (nine points a cell, radius 1 m): the window
+// holds about 2C + 3 polynomials, the batch state all C².
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,6 +17,7 @@
 
 #include "partition_fixture.h"
 #include "plane_test_support.h"
+#include "tr_model_seq_fixture.h"
 #include "trafokern/kv_tr_model_grid.h"
 
 namespace {
@@ -88,6 +93,27 @@ void BM_BatchOneComponent(benchmark::State& state) {
                                                     benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_BatchOneComponent)->Unit(benchmark::kMillisecond);
+
+// One component of the field grid; counters: the largest state dimension.
+void FieldComponent(benchmark::State& state, double radius) {
+    const int cells = static_cast<int>(state.range(0));
+    std::unique_ptr<model_test::FieldGrid> grid;
+    Silenced([&] { grid = std::make_unique<model_test::FieldGrid>(cells, cells); });
+    grid->SetUp(0, -1, radius);
+    for (auto _ : state) Silenced([&] { grid->model->Compute(true, false, false); });
+    const int shifts = 1;
+    state.counters["state"] = radius > 0 ? grid->model->largestState : 9 * cells * cells + shifts;
+    state.counters["coefficients"] = 9 * cells * cells;
+}
+
+void BM_SequentialWindow(benchmark::State& state) {
+    FieldComponent(state, 1);
+}
+void BM_BatchWhole(benchmark::State& state) {
+    FieldComponent(state, -1);
+}
+BENCHMARK(BM_SequentialWindow)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchWhole)->Arg(10)->Arg(30)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -152,9 +152,20 @@ bool CTrVeskarState::IsPatchFromFile() {
     return m_patchFromFile;
 }
 
+long CTrVeskarState::ReadFilePatch() {
+    // The patch reports a file that fails its digests by an exception on
+    // the first read and by 0 on every later one: both are a failed read.
+    try {
+        return m_patch->ReadRasterBin(0);
+    } catch (CXKvException* e) {
+        delete e;
+        return 0;
+    }
+}
+
 bool CTrVeskarState::LoadPatch() {
     if (m_patchFromFile && m_patch && !m_patchLoaded) {
-        if (m_patch->ReadRasterBin(0) == 0) return false;
+        if (ReadFilePatch() == 0) return false;
         m_patchLoaded = true;
     }
     if (m_patch) TakeComponents();

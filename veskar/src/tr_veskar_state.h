@@ -54,8 +54,8 @@ class CTrVeskarState : public CXCoordSystem {
     // false (and 0) without terrain model.
     virtual bool GetDgmHeight(const double* xy, double* h);
     virtual bool IsPatchFromFile();
-    // Reads a file patch's data once; false when that read fails (nothing
-    // changed). True otherwise, also without patch.
+    // Reads a file patch's data once; false when that read fails or throws
+    // (nothing changed). True otherwise, also without patch.
     virtual bool LoadPatch();
     // Changes nothing.
     virtual bool UnloadPatch();
@@ -137,6 +137,8 @@ class CTrVeskarState : public CXCoordSystem {
   private:
     void TakeComponents();
     void DeleteLibraryPatch();
+    // The file patch's data; 0 when they cannot be read.
+    long ReadFilePatch();
 
     CXVeskarPatchRO* m_patch = nullptr;
     CXRaster* m_xPatch = nullptr;

@@ -125,6 +125,22 @@ bool IsValidUtf32(std::string_view bytes, bool bigEndian) {
     return true;
 }
 
+// Whether every surrogate of UTF-16 text stands in a high-low pair; wx's
+// decoder lets a lone low surrogate through.
+bool IsValidUtf16(std::string_view bytes, bool bigEndian) {
+    const auto* u = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (size_t i = 0; i < bytes.size(); i += 2) {
+        const std::uint32_t c = UnitValue(u + i, 2, bigEndian);
+        if (c >= 0xDC00 && c <= 0xDFFF) return false;
+        if (c < 0xD800 || c > 0xDBFF) continue;
+        if (i + 2 >= bytes.size()) return false;
+        const std::uint32_t low = UnitValue(u + i + 2, 2, bigEndian);
+        if (low < 0xDC00 || low > 0xDFFF) return false;
+        i += 2;
+    }
+    return true;
+}
+
 // The text of bytes that are valid in conv; false when they do not decode.
 bool DecodeWith(const wxMBConv& conv, std::string_view bytes, wxString& text) {
     if (bytes.empty()) {
@@ -176,9 +192,9 @@ bool DecodeTextLine(TextEncoding encoding, std::string_view bytes, wxString& lin
         case TextEncoding::kUtf8:
             return IsWellFormedUtf8(bytes) && DecodeWith(wxMBConvStrictUTF8(), bytes, line);
         case TextEncoding::kUtf16LE:
-            return DecodeWith(wxMBConvUTF16LE(), bytes, line);
+            return IsValidUtf16(bytes, false) && DecodeWith(wxMBConvUTF16LE(), bytes, line);
         case TextEncoding::kUtf16BE:
-            return DecodeWith(wxMBConvUTF16BE(), bytes, line);
+            return IsValidUtf16(bytes, true) && DecodeWith(wxMBConvUTF16BE(), bytes, line);
         case TextEncoding::kUtf32LE:
             return IsValidUtf32(bytes, false) && DecodeWith(wxMBConvUTF32LE(), bytes, line);
         case TextEncoding::kUtf32BE:

@@ -21,9 +21,10 @@ void CKvTrModelGrid::RequireGrid() const {
 
 void CKvTrModelGrid::Compute(bool x, bool y, bool z) {
     RequireGrid();
-    // The sequential computation is not part of this build yet; running the
-    // batch mode in its place would ignore the radius the caller set.
-    if (m_Sequential) throw new CXKvException("sequential computation not available", 961);
+    if (m_Sequential) {
+        ComputeSequential(x, y, z);
+        return;
+    }
     if (x) Compute(m_PolynomGrid->GetPolynomListX(), m_PolyMapX, 0);
     if (y) Compute(m_PolynomGrid->GetPolynomListY(), m_PolyMapY, 1);
     if (z) Compute(m_PolynomGrid->GetPolynomListZ(), m_PolyMapZ, 2);
@@ -115,14 +116,25 @@ void CKvTrModelGrid::KInitPolynome(XPolyWithParentList& list) {
     }
 }
 
+SFlaecheData* CKvTrModelGrid::ResetShift(CXFlaeche* area, int code) {
+    auto* block = static_cast<SFlaecheData*>(area->GetUserData());
+    if (!block) throw new CXKvException("area block not set", code);
+    block->shiftIndex = 0;
+    block->shiftCount = 0;
+    block->shiftSet = false;
+    if (m_Verbose) PrintOut("init shifts\n");
+    return block;
+}
+
+void CKvTrModelGrid::SetShift(SFlaecheData* block, int index) {
+    block->shiftIndex = index;
+    block->shiftCount = 1;
+    block->shiftSet = true;
+}
+
 void CKvTrModelGrid::KInitShifts() {
     for (CXFlaeche* area : m_Areas) {
-        auto* block = static_cast<SFlaecheData*>(area->GetUserData());
-        if (!block) throw new CXKvException("area block not set", 915);
-        block->shiftIndex = 0;
-        block->shiftCount = 0;
-        block->shiftSet = false;
-        if (m_Verbose) PrintOut("init shifts\n");
+        SFlaecheData* block = ResetShift(area, 915);
         ++m_NParams;
         m_NDim = m_NParams;
         Reserve(&m_Qxx, m_Reserved.qxx, static_cast<std::int64_t>(m_NParams) * (m_NParams + 1) / 2);
@@ -130,9 +142,7 @@ void CKvTrModelGrid::KInitShifts() {
         m_Apr[0] = block->freeShift ? m_ShiftApr : 0;
         const int index = KfInsertParams(&m_NKernel, 1, 0, m_Qxx, m_X, m_Apr, nullptr);
         if (index == 0) throw new CXKvException("error while inipar", 900);
-        block->shiftIndex = index;
-        block->shiftCount = 1;
-        block->shiftSet = true;
+        SetShift(block, index);
     }
     Reserve(&m_Qat, m_Reserved.qat, m_NDim);
 }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <memory>
+#include <wx/listimpl.cpp>
 
 #include "c_format.h"
 #include "plane_console.h"
@@ -10,15 +11,12 @@
 #include "polynom_list_delete.h"
 #include "trafokern/kv_exception.h"
 
-namespace {
-
-// The initial bucket count of the name maps: the next prime from 100.
-constexpr size_t kMapBuckets = 101;
-
-}  // namespace
+WX_DEFINE_USER_EXPORTED_LIST(XPolynomList);
 
 CKvTrModelGrid::CKvTrModelGrid()
-    : m_PolyMapX(kMapBuckets), m_PolyMapY(kMapBuckets), m_PolyMapZ(kMapBuckets) {
+    : m_PolyMapX(trafokern::kPolynomMapBuckets),
+      m_PolyMapY(trafokern::kPolynomMapBuckets),
+      m_PolyMapZ(trafokern::kPolynomMapBuckets) {
     KInitRenew();
     InitHelpTables();
 }

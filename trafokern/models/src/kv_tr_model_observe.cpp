@@ -50,7 +50,7 @@ void CKvTrModelGrid::BasisValues(CXPolynomArt* art, const SPolynomData& block, d
     art->GetPolynomAttribute(values, block.x0, block.y0, x, y, block.m, block.n, m_Normierung);
 }
 
-SPolynomData& CKvTrModelGrid::PolynomBlock(CXPolyWithParent* p) {
+SPolynomData& CKvTrModelGrid::PolynomBlock(CXPolynom* p) {
     auto* block = p ? static_cast<SPolynomData*>(p->GetUserData()) : nullptr;
     if (!block) throw new CXKvException("block for polynom not found", 914);
     return *block;
@@ -109,20 +109,35 @@ void CKvTrModelGrid::ObservePoint(CXKvPoint* d, const SPolynomData& block, CXPol
     }
 }
 
+void CKvTrModelGrid::PrintObservationHead() const {
+    if (!m_Verbose) return;
+    PrintOut(kAsterisks74);
+    PrintOut("compute observations\n");
+    PrintOut(CFormat("default qll        = %10.4f\n", m_Qll));
+    PrintOut(CFormat("s_apr              = %10.4f\n", m_SApr));
+    PrintOut(CFormat("aqat_border        = %10.4e\n", m_AqatBorder));
+    PrintOut(CFormat("with normalization = %10.4f\n", m_Normierung));
+}
+
+void CKvTrModelGrid::ObservePolynomPoints(CXPolynom* p, const SPolynomData& block, long component) {
+    if (block.count > m_Reserved.a0 && m_Debug) PrintOut("realloc a0\n");
+    Reserve(&m_A0, m_Reserved.a0, block.count);
+    if (m_NDim > m_Reserved.qat && m_Verbose) PrintOut("realloc qat:\n");
+    Reserve(&m_Qat, m_Reserved.qat, m_NDim);
+    for (CXKvPoint* d : block.points) {
+        ObservePoint(d, block, p->GetPolynomArt(), component);
+        std::fflush(stdout);
+        std::fflush(stderr);
+    }
+}
+
 void CKvTrModelGrid::CompObservation(XPolyWithParentList& list, XPolyWithParentStringMap&,
                                      long component) {
     if (component < 0 || component > 2)
         throw new CXKvException("no valid coordinate component", 918);
     const char name = kComponentName[component];
     const int count = static_cast<int>(list.GetCount());
-    if (m_Verbose) {
-        PrintOut(kAsterisks74);
-        PrintOut("compute observations\n");
-        PrintOut(CFormat("default qll        = %10.4f\n", m_Qll));
-        PrintOut(CFormat("s_apr              = %10.4f\n", m_SApr));
-        PrintOut(CFormat("aqat_border        = %10.4e\n", m_AqatBorder));
-        PrintOut(CFormat("with normalization = %10.4f\n", m_Normierung));
-    }
+    PrintObservationHead();
     if (m_Progress)
         PrintErr(CFormat("\ncomputing %dpolynoms for dimension %c now.\n", count, name));
     int index = 0;
@@ -130,17 +145,23 @@ void CKvTrModelGrid::CompObservation(XPolyWithParentList& list, XPolyWithParentS
         ++index;
         const SPolynomData& block = PolynomBlock(p);
         wxStopWatch watch;
-        if (block.count > m_Reserved.a0 && m_Debug) PrintOut("realloc a0\n");
-        Reserve(&m_A0, m_Reserved.a0, block.count);
-        if (m_NDim > m_Reserved.qat && m_Verbose) PrintOut("realloc qat:\n");
-        Reserve(&m_Qat, m_Reserved.qat, m_NDim);
-        for (CXKvPoint* d : block.points) {
-            ObservePoint(d, block, p->GetPolynomArt(), component);
-            std::fflush(stdout);
-            std::fflush(stderr);
-        }
+        ObservePolynomPoints(p, block, component);
         if (m_Progress)
             PrintErr(CFormat("Polynom %d/%d %c, #Obs: %d, took: %ldms\n", index, count, name,
                              static_cast<int>(block.points.GetCount()), watch.Time()));
     }
+}
+
+void CKvTrModelGrid::PolynomObservation(CXPolynom* p, long component, int index, int active,
+                                        int total) {
+    if (component < 0 || component > 2)
+        throw new CXKvException("no valid coordinate component", 918);
+    const SPolynomData& block = PolynomBlock(p);
+    PrintObservationHead();
+    wxStopWatch watch;
+    ObservePolynomPoints(p, block, component);
+    if (m_Progress)
+        PrintErr(CFormat("Polynom %d/%d/%d %c, #Obs: %d, took: %ldms\n", index, active, total,
+                         kComponentName[component], static_cast<int>(block.points.GetCount()),
+                         watch.Time()));
 }

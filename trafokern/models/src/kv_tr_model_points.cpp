@@ -5,7 +5,7 @@
 #include "trafokern/kv_exception.h"
 #include "trafokern/kv_tr_model_grid.h"
 
-SPolynomData* CKvTrModelGrid::AttachBlock(CXPolyWithParent* p, const char* message, int code) {
+SPolynomData* CKvTrModelGrid::AttachBlock(CXPolynom* p, const char* message, int code) {
     auto* block = static_cast<SPolynomData*>(p->GetUserData());
     if (!block) {
         block = new (std::nothrow) SPolynomData;

@@ -494,10 +494,6 @@ TEST(TrModelBatchTest, RefusesWhatItCannotCompute) {
     Quiet([&] { e = Thrown([&] { b.model->Compute(true, false, false); }); });
     ASSERT_TRUE(e);
     EXPECT_EQ(e->GetCode(), 929);
-    b.model->SetUp(0.09, 0.01, 1e-10, 1.6e-5, 50, kHalfCell, -1, false, 0.004, -1, 5000);
-    e = Thrown([&] { b.model->Compute(true, false, false); });
-    ASSERT_TRUE(e);
-    EXPECT_EQ(e->GetCode(), 961);
 }
 
 TEST(TrModelBatchTest, TransformPointsMovesEverySourcePoint) {

@@ -8,6 +8,7 @@
 #include <wx/hashmap.h>
 #include <wx/string.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "trafokern/export.h"
@@ -17,8 +18,19 @@
 #include "trafokern/polynom_art.h"
 #include "trafokern/polynom_grid_rows.h"
 
+namespace trafokern {
+// The initial bucket count of the estimator's name maps: the next prime
+// from 100.
+inline constexpr size_t kPolynomMapBuckets = 101;
+}  // namespace trafokern
+
 // Polynomials by name; owns nothing.
 WX_DECLARE_STRING_HASH_MAP(CXPolyWithParent*, XPolyWithParentStringMap);
+// Polynomials by name in the sequential mode (active, retired,
+// neighbours); owns nothing.
+WX_DECLARE_STRING_HASH_MAP(CXPolynom*, ConstXPolynomStringMap);
+// Polynomials in order; owns nothing.
+WX_DECLARE_USER_EXPORTED_LIST(CXPolynom, XPolynomList, TRAFOKERN_API);
 
 // The estimator's record of a polynomial during a computation (its user
 // data).
@@ -42,6 +54,21 @@ struct SPointData {
     CXPolyWithParent* polynom = nullptr;
     // The area's source point of the same name.
     CXKvPoint* source = nullptr;
+};
+
+// The estimator's record of a polynomial's neighbourhood in the sequential
+// mode (its dependency data).
+struct SPolyDependency {
+    SPolyDependency();
+    // Its observations are in the state.
+    bool processed = false;
+    // The polynomials within the radius; emptied once processed.
+    ConstXPolynomStringMap neighbours;
+    // The neighbours not yet processed.
+    ConstXPolynomStringMap pending;
+    // The lines of the partition that touch the polynomial's area; not
+    // owned.
+    SLineList lines;
 };
 
 // Element counts reserved for the kernel's buffers.
@@ -123,6 +150,9 @@ class TRAFOKERN_API CKvTrModelGrid : public CKvTrModel {
     // Batch estimation. Compute runs the one-component computation for each
     // component whose flag is set (X, Y, Z in turn), then ClearForCompute;
     // the estimated coefficients are stored in the grid's polynomials.
+    // In the sequential mode the same components go through
+    // SequentialCompute instead; a failure there releases every record
+    // before it is passed on (911 when not even one neighbourhood fits).
     // Throws 928 before Create.
     virtual void Compute(bool x, bool y, bool z);
     // One component (0 X, 1 Y, 2 Z) of list, whose polynomials map names.
@@ -173,6 +203,71 @@ class TRAFOKERN_API CKvTrModelGrid : public CKvTrModel {
     // polynomial and the outside, 903 for another order.
     virtual void SetConstrOutside(XPolyWithParentList& list, XPolyWithParentStringMap& map,
                                   long order);
+    // Sequential estimation (SetUp with a radius): Compute(x, y, z) works
+    // through each list polynomial by polynomial, and the state holds the
+    // area shifts and the polynomials of the current neighbourhoods only.
+    // Dependency records of the grid's X, Y and Z lists and the lines of
+    // their areas; minSize the greatest number of later neighbours. Returns 0.
+    virtual int InitSequentialCompute(CXPolynomGrid* grid, int& minSize);
+    virtual void UninitSequentialCompute(CXPolynomGrid* grid);
+    // Releases the dependency record of every polynomial of list.
+    virtual void FreeDependencyData(XPolyWithParentList* list);
+    // One component (0 X, 1 Y, 2 Z). Throws 951 for an empty list or a null
+    // entry.
+    virtual void SequentialCompute(XPolyWithParentList& list, long component);
+    // A new dependency record for every polynomial of list; two polynomials
+    // whose areas lie within m_SeqRadius of each other are neighbours.
+    // largest the greatest number of later neighbours of one polynomial.
+    // Returns 0. Throws 939 for a polynomial without area, 941 when the
+    // distance test contradicts the areas' boxes.
+    virtual int InitPolyDependencies(XPolyWithParentList* list, int& largest);
+    // Gives line to the dependency records of the polynomials of map that
+    // its left and right areas name (940, 941: one without record; 942,
+    // 943: an area that is neither a polynomial nor "-1").
+    virtual void AddLineToDependencies(SLine* line, XPolyWithParentStringMap& map);
+    // Invokes every neighbour of p that is not yet active; their number.
+    // Throws 953 without record, 954 for a neighbour no longer waiting.
+    virtual int InvokeRequiredPolys(CXPolynom* p, XPolynomList& work,
+                                    ConstXPolynomStringMap& active);
+    // Transfers and retires p's neighbours that are finished now, and p
+    // when it is (processed, every neighbour processed). Returns 0. Throws
+    // 955 without record, 957 for a finished polynomial with neighbours.
+    virtual int RetireObsoletePolys(CXPolynom* p, ConstXPolynomStringMap& active,
+                                    ConstXPolynomStringMap& retired);
+    // Appends p's coefficients to the state and introduces its constraints
+    // with the active polynomials. Returns 1. Throws 962 to 964.
+    virtual int InvokePolynom(CXPolynom* p, ConstXPolynomStringMap& active);
+    // Removes p's coefficients from the state; the active blocks behind
+    // close up. Returns 1. Throws 966 for a block outside the state.
+    virtual int RetirePolynom(CXPolynom* p, ConstXPolynomStringMap& active);
+    // One shift per area before any polynomial. Throws 958, 959.
+    virtual void KInitShiftsAmAnfang();
+    // The point observations of p; index, active and total only for the
+    // progress line.
+    virtual void PolynomObservation(CXPolynom* p, long component, int index, int active, int total);
+    // Two rows (x, then y) that observe p's second differences at its
+    // origin, step m_Normierung/2, as zero with variance qll.
+    virtual void PolynomNullKrObservation(CXPolynom* p, long component, double qll);
+    // The constraints of p's lines: continuity with the active polynomials
+    // beyond its inner lines, the border rows on its outer lines. Throws
+    // 952, 953, 955 for broken records.
+    virtual void Stetigkeiten(CXPolynom* p, ConstXPolynomStringMap& active);
+    // Continuity of orders 0 .. highestOrder along line, other's block first.
+    virtual void ObservePoly2PolyStetigkeit(CXPolynom* p, CXPolynom* other, SLine* line,
+                                            long highestOrder);
+    // Zero value of p along line, orders 0 .. highestOrder.
+    virtual void ObservePoly2BorderStetigkeit(CXPolynom* p, SLine* line, long highestOrder);
+    // Order 1: soft rows (variance qll) making p agree between line and a
+    // second line, m_NDistance to the left (across) or 5·m_NDistance
+    // along it. Order < 1 nothing, >= 2 throws 903.
+    virtual void ObservePoly2BorderDeriv(CXPolynom* p, SLine* line, long order, double qll,
+                                         bool across);
+    // Reserves the buffers for a + 20 parameters; 1 (after a warning) when
+    // any of them could not be resized, else 0.
+    int KInitReserveMemory(int a);
+    // KInitReserveMemory (a) when Q holds fewer than a(a + 1)/2 elements.
+    int KInitCheckMemoryQ(int a);
+
     // Constraints introduced since the last ClearForCompute.
     std::int32_t GetNConstr() const { return m_NConstr; }
 
@@ -228,9 +323,27 @@ class TRAFOKERN_API CKvTrModelGrid : public CKvTrModel {
     void ObserveBorderZero(const SPolynomData& p, const SLine& line, long order,
                            const char* message);
     // p's record, made when it has none (failure: code with message).
-    static SPolynomData* AttachBlock(CXPolyWithParent* p, const char* message, int code);
+    static SPolynomData* AttachBlock(CXPolynom* p, const char* message, int code);
     // The record of p; throws 914 when it has none.
-    static SPolynomData& PolynomBlock(CXPolyWithParent* p);
+    static SPolynomData& PolynomBlock(CXPolynom* p);
+    // p's dependency record, null when it has none.
+    static SPolyDependency* DependencyOf(const CXPolynom* p);
+    // The verbose head of the point observations.
+    void PrintObservationHead() const;
+    // The observations of the points of block, p's polynomial.
+    void ObservePolynomPoints(CXPolynom* p, const SPolynomData& block, long component);
+    // area's record with its shift fields cleared; throws code without one.
+    SFlaecheData* ResetShift(CXFlaeche* area, int code);
+    // Records the shift placed at index (1-based) in the state.
+    static void SetShift(SFlaecheData* block, int index);
+    // The sequential flow of Compute (x, y, z).
+    void ComputeSequential(bool x, bool y, bool z);
+    // The reservation for the neighbourhoods, smaller multiples after a
+    // failure. Throws 911 when even one neighbourhood does not fit.
+    void ReserveNeighbourhoods(int largest, int minSize);
+    // Transfers a finished polynomial and removes it from the state.
+    void FinishPolynom(CXPolynom* p, ConstXPolynomStringMap& active,
+                       ConstXPolynomStringMap& retired);
     // *buffer grows to at least needed elements; reserved is its size.
     void Reserve(double** buffer, std::int32_t& reserved, std::int64_t needed);
     // sqrt(vtpv / (m_NConstr + nobs - m_NParams) · m_Qll), for the listings.

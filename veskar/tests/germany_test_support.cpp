@@ -1,0 +1,41 @@
+#include "germany_test_support.h"
+
+#include "trafokern/veskar_patch.h"
+
+namespace germany_test {
+
+namespace fs = std::filesystem;
+
+fs::path Installation::PatchDir() const {
+    return root.path() / "components" / "veskar" / "patch";
+}
+
+double PatchValue(int k, int row, int col) {
+    const double scale[] = {1e-5, 2e-5, 0.01};
+    return scale[k] * (1 + row * 4 + col + k);
+}
+
+void WritePatch(const Installation& installation, const std::string& file, const PatchSpec& spec) {
+    CXVeskarPatch patch;
+    CXRasterDouble* components[] = {patch.GetComponentX_Native(), patch.GetComponentY_Native(),
+                                    patch.GetComponentZ_Native()};
+    for (int k = 0; k < 3; ++k) {
+        components[k]->Create(52.0, 9.0, 4, 3, 0.25, 0.25);
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 4; ++col)
+                components[k]->SetValue(row * 4 + col, PatchValue(k, row, col));
+    }
+    patch.SetUpPatch("DE", "test patch", spec.patchID, spec.name, spec.version, 0, spec.datum,
+                     spec.lagestatus, spec.epsgCode, spec.ellipsoid, spec.project,
+                     spec.heightsystem);
+    fs::create_directories(installation.PatchDir());
+    patch.WriteRasterBin(wxFileName((installation.PatchDir() / file).string()), 0, 2);
+}
+
+std::vector<std::string> Codes(TrVeskarStateList& list) {
+    std::vector<std::string> codes;
+    for (CTrVeskarState* state : list) codes.emplace_back(state->GetCode().utf8_str());
+    return codes;
+}
+
+}  // namespace germany_test

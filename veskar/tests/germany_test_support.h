@@ -1,0 +1,63 @@
+// What the tests of the transformation object share: an installation
+// directory of their own, patch files written with the writable patch, and a
+// view of the object's set-up.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "geoid_fixtures.h"
+#include "tr_veskar_germany.h"
+
+namespace germany_test {
+
+// A fresh directory as TARVO_USER_DIR for the life of the object. The patch
+// directory below it does not exist until a patch is written.
+struct Installation {
+    geoid_test::TempDir root;
+    geoid_test::ScopedEnv user{"TARVO_USER_DIR", root.str()};
+    std::filesystem::path PatchDir() const;
+};
+
+struct PatchSpec {
+    const char* patchID;
+    std::uint32_t version;
+    const char* name;
+    const char* datum;
+    const char* lagestatus;
+    const char* epsgCode;
+    const char* ellipsoid;
+    const char* project;
+    const char* heightsystem;
+};
+
+// Components of 3 rows of 4 nodes in steps of 0.25 degrees: node (row, col)
+// lies at latitude 52 + 0.25 col and longitude 9 + 0.25 row, and holds
+// PatchValue(k, row, col) in component k (0 X, 1 Y, 2 Z).
+double PatchValue(int k, int row, int col);
+// Writes the patch file `file` of the patch directory.
+void WritePatch(const Installation& installation, const std::string& file, const PatchSpec& spec);
+
+std::vector<std::string> Codes(TrVeskarStateList& list);
+
+// The object with its set-up readable.
+class Germany : public CXTrVeskarGermany {
+  public:
+    Germany() : CXTrVeskarGermany(1) {}
+    CTrVeskar_DB_REF* DbRef() { return m_dbRefState.get(); }
+    veskar::NHModel* HeightModel() { return m_heightModel; }
+    veskar::GeoidModel* GeoidModel() { return m_geoidModel; }
+    double DefaultHeight() const { return m_defaultHeight; }
+    int Strip() const { return m_strip; }
+    int ForceStrip() const { return m_forceStrip; }
+    int Ld() const { return m_ld; }
+    int Dc() const { return m_dc; }
+    int Dhhn92Input() const { return m_dhhn92Input; }
+    int AutoStateId() const { return m_autoStateId; }
+    int InFormat() const { return m_inFormat; }
+    int OutFormat() const { return m_outFormat; }
+};
+
+}  // namespace germany_test
