@@ -29,14 +29,8 @@ PatchSpec Patch(const char* id, std::uint32_t version) {
 // A point of the writer's standard model: its constant tile of 42 m.
 constexpr double kConstE = 3501500, kConstN = 5800500;
 
-class NisaScenario : public testing::Test {
+class NisaScenario : public germany_test::ProcessScenario {
   protected:
-    void SetUp() override {
-        static bool processUsed = false;
-        if (processUsed) GTEST_SKIP() << "needs a process of its own";
-        processUsed = true;
-    }
-
     void WriteMixedDirectory() {
         WritePatch(installation, "a.bin", Patch("NISA7P", 53));
         WritePatch(installation, "b.bin", Patch("NISA7P", 55));
@@ -50,8 +44,6 @@ class NisaScenario : public testing::Test {
         fs::create_directories(dir);
         agency_model::Write(agency_model::StandardModel(), (dir / "ostavdgm.idx").string());
     }
-
-    germany_test::Installation installation;
 };
 
 TEST_F(NisaScenario, MixedDirectory) {
