@@ -26,15 +26,7 @@ using germany_test::WritePatch;
 const PatchSpec kNisa7P53 = {"NISA7P",     53,          "Hannover Nord", "DHDN 53", "LS 153",
                              "EPSG:31467", "BESSEL 53", "GK 53",         "DHHN2016"};
 
-class Scenario : public testing::Test {
-  protected:
-    void SetUp() override {
-        static bool processUsed = false;
-        if (processUsed) GTEST_SKIP() << "needs a process of its own";
-        processUsed = true;
-    }
-    germany_test::Installation installation;
-};
+using Scenario = germany_test::ProcessScenario;
 
 std::vector<std::string> WithPatches(
     const std::vector<std::pair<const char*, const char*>>& after) {

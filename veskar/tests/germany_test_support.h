@@ -3,6 +3,8 @@
 // view of the object's set-up.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -58,6 +60,19 @@ class Germany : public CXTrVeskarGermany {
     int AutoStateId() const { return m_autoStateId; }
     int InFormat() const { return m_inFormat; }
     int OutFormat() const { return m_outFormat; }
+};
+
+// A test that fixes process-wide state (the patch cache, the GCG2016 model):
+// it runs only as the first test of its process and skips otherwise, so each
+// runs as a CTest entry of its own.
+class ProcessScenario : public testing::Test {
+  protected:
+    void SetUp() override {
+        static bool processUsed = false;
+        if (processUsed) GTEST_SKIP() << "needs a process of its own";
+        processUsed = true;
+    }
+    Installation installation;
 };
 
 }  // namespace germany_test
