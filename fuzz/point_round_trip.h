@@ -49,7 +49,9 @@ wxString read_points(const uint8_t* data, size_t size, Write write, InDomain inD
         last = point.GetName();
         if (!inDomain(point)) continue;
         const wxString first = point_text(point, write);
-        const std::string bytes(first.utf8_str());
+        // Behind a comment line, so that a name starting with U+FEFF is not
+        // taken for the byte-order mark of the text.
+        const std::string bytes = "#\n" + std::string(first.utf8_str());
         wxMemoryInputStream again(bytes.data(), bytes.size());
         CXKvPoint back;
         int reread = -1;

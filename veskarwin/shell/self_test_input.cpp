@@ -1,11 +1,14 @@
 #include "self_test_input.h"
 
+#include <wx/file.h>
+#include <wx/log.h>
 #include <wx/tokenzr.h>
-#include <wx/txtstrm.h>
-#include <wx/wfstream.h>
 
 #include <climits>
 #include <cstdlib>
+#include <vector>
+
+#include "text_lines.h"
 
 namespace {
 
@@ -36,20 +39,29 @@ SSelfTestRow ParseSelfTestRow(const wxString& line) {
 }
 
 bool ReadSelfTestFile(const wxString& path, SelfTestInput& input) {
-    wxFileInputStream file(path);
-    if (!file.IsOk()) return false;
-    wxTextInputStream text(file, " \t");
-    input = SelfTestInput();
-    wxString first = text.ReadLine();
-    first.Trim(false);
-    // An unsigned 32-bit count; digits beyond it saturate.
-    const unsigned long long count = std::strtoull(first.utf8_str().data(), nullptr, 10);
-    input.rowCount = count > 0xFFFFFFFFull ? 0xFFFFFFFFul : static_cast<unsigned long>(count);
-    while (!file.Eof()) {
-        const wxString line = text.ReadLine();
-        if (line.empty() && file.Eof()) break;
-        if (input.rows.size() >= input.rowCount) break;
-        input.rows.push_back(ParseSelfTestRow(line));
+    wxFile file;
+    {
+        wxLogNull quiet;
+        if (!file.Open(path, wxFile::read)) return false;
     }
+    const wxFileOffset length = file.Length();
+    if (length < 0) return false;
+    std::vector<char> bytes(static_cast<size_t>(length));
+    if (length > 0 && file.Read(bytes.data(), bytes.size()) != static_cast<ssize_t>(length))
+        return false;
+    input = SelfTestInput();
+    // Lines end only at LF, CR LF or CR: a zero byte is text of its line.
+    bool first = true;
+    ForEachTextLine(bytes.data(), bytes.size(), [&](const wxString& line) {
+        if (first) {
+            first = false;
+            // An unsigned 32-bit count; digits beyond it saturate.
+            const unsigned long long count =
+                std::strtoull(wxString(line).Trim(false).utf8_str().data(), nullptr, 10);
+            input.rowCount = count > 0xFFFFFFFFull ? 0xFFFFFFFFul : static_cast<unsigned long>(count);
+            return;
+        }
+        if (input.rows.size() < input.rowCount) input.rows.push_back(ParseSelfTestRow(line));
+    });
     return true;
 }

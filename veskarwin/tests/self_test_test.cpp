@@ -222,3 +222,14 @@ TEST(SelfTestInput, CountLimitsTheRowsAndTheEncodingIsRecognised) {
     EXPECT_EQ(input.rows[0].T[1], "LS");
     EXPECT_FALSE(ReadSelfTestFile(dir + "/missing.txt", input));
 }
+
+TEST(SelfTestInput, AZeroByteEndsNoRow) {
+    const std::string dir = MakeTempDir();
+    const std::string file = dir + "/InputKoordinaten.txt";
+    WriteBytes(file, std::string("4294967295\nr1 X\n\0\r\0\n\0a\0 \0b\0", 27));
+    SelfTestInput input;
+    ASSERT_TRUE(ReadSelfTestFile(file, input));
+    EXPECT_EQ(input.rowCount, 4294967295ul);
+    EXPECT_EQ(input.rows.size(), 4u);  // "r1 X", "\0", "\0", "\0a\0 \0b\0"
+    EXPECT_EQ(input.rows[0].T[1], "X");
+}
