@@ -18,6 +18,8 @@ bool ReadUtmExtent(const wxString& path, long spacingX, long spacingY, UtmExtent
         std::string name;
         double x, y, h;
         if (!(words >> name) || name[0] == '#' || !(words >> x >> y >> h)) continue;
+        // No UTM coordinate comes near this; beyond it the integer extent is undefined.
+        if (!(std::fabs(x) < 1e15) || !(std::fabs(y) < 1e15)) continue;
         if (!any) {
             // The first point is truncated, every later one rounded.
             minX = maxX = static_cast<long>(x);

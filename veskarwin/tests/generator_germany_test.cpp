@@ -256,6 +256,11 @@ TEST(GeneratorGermany, UtmExtentTruncatesTheFirstPointAndRoundsTheOthers) {
     EXPECT_EQ(extent.startY, 4999);
     EXPECT_EQ(extent.countX, 5);  // (901 - 100) / 200 + 1
     EXPECT_EQ(extent.countY, 7);  // (5601 - 4999) / 100 + 1
+    // A line with a value no UTM coordinate can have is no data line.
+    WriteBytes(dir + "/c.txt", "P0 9e70 -9e70 1\nP1 100.4 5000.4 1\nP2 nan 5000 1\n");
+    ASSERT_TRUE(ReadUtmExtent(dir + "/c.txt", 200, 100, extent));
+    EXPECT_EQ(extent.startX, 100);
+    EXPECT_EQ(extent.countX, 1);
     WriteBytes(dir + "/b.txt", "# boms BESSEL zone 32\n");
     EXPECT_FALSE(ReadUtmExtent(dir + "/b.txt", 200, 100, extent));
     EXPECT_FALSE(ReadUtmExtent(dir + "/none.txt", 200, 100, extent));
