@@ -3,6 +3,7 @@
 #include <wx/msgdlg.h>
 #include <wx/tokenzr.h>
 
+#include <climits>
 #include <cmath>
 #include <sstream>
 
@@ -54,6 +55,15 @@ void CutToName(wxString values[kGermanyValueCount], wxUniChar separator) {
     values[GV_ETRF_FILE] = values[GV_ETRF_FILE].AfterLast(separator);
 }
 
+// The number of grid steps from `from` to `to`, rounded; false when the
+// values give none an int can hold (an area file that is no area).
+bool StepCount(double from, double to, double step, int& count) {
+    const double steps = (to - from) / step + 0.5;
+    if (!(std::fabs(steps) < INT_MAX)) return false;
+    count = static_cast<int>(steps);
+    return true;
+}
+
 }  // namespace
 
 int ReadAreaFiles(const wxString& areaFile, const wxString& headerTemplate,
@@ -83,8 +93,11 @@ int ReadAreaFiles(const wxString& areaFile, const wxString& headerTemplate,
     values[GV_PLOT_LAM_FR] = wxString::Format("%.4f", lamFr + 0.5);
     values[GV_PLOT_PHI_TO] = wxString::Format("%.4f", phiTo + 0.5);
     values[GV_PLOT_LAM_TO] = wxString::Format("%.4f", lamTo + 0.5);
-    values[GV_CNT_PHI] = wxString::Format("%d", static_cast<int>((phiTo - phiFr) / gridX + 0.5));
-    values[GV_CNT_LAM] = wxString::Format("%d", static_cast<int>((lamTo - lamFr) / gridY + 0.5));
+    int countPhi = 0, countLam = 0;
+    if (!StepCount(phiFr, phiTo, gridX, countPhi) || !StepCount(lamFr, lamTo, gridY, countLam))
+        return 1;
+    values[GV_CNT_PHI] = wxString::Format("%d", countPhi);
+    values[GV_CNT_LAM] = wxString::Format("%d", countLam);
     if (values[GV_LS_FILE].Contains("/"))
         CutToName(values, '/');
     else if (values[GV_LS_FILE].Contains("\\"))

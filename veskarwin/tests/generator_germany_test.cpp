@@ -289,6 +289,8 @@ TEST(GeneratorGermany, ReadAreaTable) {
          "moeglich!"},
         {"backslashes", nine, header, "C:\\daten\\land.gk", "C:\\daten\\points.xyz", 0, nullptr},
         {"no separator", nine, header, "land.gk", "/d/points.xyz", 1, nullptr},
+        {"extent no grid count can hold", "area of 4 points 52.0 8.0 1e300 10.0 deg\n", header,
+         "/d/l.gk", "/d/p.xyz", 1, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
