@@ -1,0 +1,135 @@
+// The conversions at both ends of every point pipeline, the point forms of
+// the pipelines and the normal heights of a point.
+#include <cmath>
+
+#include "point_steps.h"
+#include "tr_veskar_germany.h"
+#include "trafokern/kv_exception.h"
+
+using namespace veskar;
+
+namespace {
+
+constexpr double kBra7Offset = 30000000;
+
+// The point forms: out takes in's name before the record form runs.
+template <class Pipeline>
+int WithName(CXKvPoint* in, CXKvPoint* out, Pipeline pipeline) {
+    out->SetName(in->GetName());
+    return pipeline(in->GetKoord(), out->GetKoord());
+}
+
+}  // namespace
+
+void CXTrVeskarGermany::TrPointIn2BLH(CXKvKoord* point, CXLuskSysDtm* system, int format) {
+    switch (format) {
+        case 1:
+            return;
+        case 2:
+            point->xy2yx();
+            point->tr_HRh2BLh(system->GetSys());
+            return;
+        case 0:
+            point->tr_XYZ2BLh(system->GetSys());
+            return;
+        default:
+            throw new CXKvException("TrPointIn2...(), Invalid input format.", 1400);
+    }
+}
+
+void CXTrVeskarGermany::TrPointBLH2Out(CXKvKoord* point, CXLuskSysDtm* system, int format,
+                                       int force) {
+    switch (format) {
+        case 1:
+            return;
+        case 0:
+            point->tr_BLh2XYZ(system->GetSys());
+            return;
+        case 2:
+            system->SetForceStrip(force);
+            point->tr_BLh2HRh(system->GetSys());
+            system->SetForceStrip(0);
+            point->xy2yx();
+            return;
+        default:
+            throw new CXKvException("TrPointBLH2Out(), Invalid format requested.", 1400);
+    }
+}
+
+void CXTrVeskarGermany::WidenBra7Easting(DB_koord* point) {
+    if (m_inFormat == 2 && m_currentState->IsBra7() && std::fabs(point->x) < 10000000)
+        point->x += kBra7Offset;
+}
+
+void CXTrVeskarGermany::NarrowBra7Easting(DB_koord* point) {
+    if (m_outFormat == 2 && m_currentState->IsBra7() && point->x >= kBra7Offset &&
+        point->x < 40000000)
+        point->x -= kBra7Offset;
+}
+
+void CXTrVeskarGermany::RestoreNoHeight(CXKvKoord* point, const DB_koord* in) {
+    point->z() = m_outFormat != 0 ? in->z : 0;
+}
+
+int CXTrVeskarGermany::TrPointET2LS(CXKvPoint* in, CXKvPoint* out) {
+    return WithName(in, out, [this](DB_koord* i, DB_koord* o) { return TrPointET2LS(i, o); });
+}
+
+int CXTrVeskarGermany::TrPointET2DB(CXKvPoint* in, CXKvPoint* out) {
+    return WithName(in, out, [this](DB_koord* i, DB_koord* o) { return TrPointET2DB(i, o); });
+}
+
+int CXTrVeskarGermany::TrPointDB2LS(CXKvPoint* in, CXKvPoint* out) {
+    return WithName(in, out, [this](DB_koord* i, DB_koord* o) { return TrPointDB2LS(i, o); });
+}
+
+int CXTrVeskarGermany::TrPointDB2ET(CXKvPoint* in, CXKvPoint* out) {
+    return WithName(in, out, [this](DB_koord* i, DB_koord* o) { return TrPointDB2ET(i, o); });
+}
+
+int CXTrVeskarGermany::TrPointLS2DB(CXKvPoint* in, CXKvPoint* out) {
+    return WithName(in, out, [this](DB_koord* i, DB_koord* o) { return TrPointLS2DB(i, o); });
+}
+
+int CXTrVeskarGermany::TrPointLS2ET(CXKvPoint* in, CXKvPoint* out) {
+    return WithName(in, out, [this](DB_koord* i, DB_koord* o) { return TrPointLS2ET(i, o); });
+}
+
+int CXTrVeskarGermany::GetNormalHeightET(const DB_koord* point, double* height) {
+    if (!height) return 100;
+    *height = 0;
+    CXKvKoord copy = point ? CXKvKoord(point) : CXKvKoord();
+    TrPointIn2BLH(&copy, m_etrs89State->GetSysDtmTarget(), m_inFormat);
+    *height = m_heightModel->GetNH_ET(m_defaultHeight, &copy, nullptr, nullptr);
+    return 0;
+}
+
+int CXTrVeskarGermany::GetNormalHeightDB(const DB_koord* point, double* height) {
+    if (!height) return 100;
+    *height = 0;
+    CXLuskSysDtm* Rt = m_dbRefState->GetSysDtmTarget();
+    CXKvKoord copy = point ? CXKvKoord(point) : CXKvKoord();
+    TrPointIn2BLH(&copy, Rt, m_inFormat);
+    CXKvKoord K = copy;
+    K.z() = 0;
+    ToCartesian(K, Rt);
+    Forward(K, Rt);
+    ToGeographic(K, m_etrs89State->GetSysDtmSource());
+    *height =
+        m_heightModel->GetNH_DB(m_defaultHeight, &copy, &K, nullptr, m_dbRefState.get(), nullptr);
+    return 0;
+}
+
+int CXTrVeskarGermany::GetNormalHeightLS(const DB_koord* point, double* height) {
+    if (!height) return 100;
+    if (!m_currentState) return 6;
+    *height = 0;
+    CTrVeskarState* S = m_7P ? m_currentState->Get7PState() : m_currentState;
+    CXKvKoord copy = point ? CXKvKoord(point) : CXKvKoord();
+    WidenBra7Easting(copy.GetKoord());
+    TrPointIn2BLH(&copy, S->GetSysDtmTarget(), m_inFormat);
+    const double BL[2] = {copy.x(), copy.y()};
+    if (!S->IsInside(BL)) return 105;
+    *height = m_heightModel->GetNH_LS(m_defaultHeight, &copy, nullptr, S, nullptr);
+    return 0;
+}
