@@ -20,8 +20,9 @@ WorstDeviation::~WorstDeviation() {
 
 void WorstDeviation::Check(const DB_koord& got, const DB_koord& expected, bool geographic,
                            double tolerance, const std::string& what) {
-    const double scale = geographic ? 6.4e6 : 1;
-    const double d[3] = {(got.x - expected.x) * scale, (got.y - expected.y) * scale,
+    const double north = geographic ? 6.4e6 : 1;
+    const double east = geographic ? 6.4e6 * std::cos(expected.x) : 1;
+    const double d[3] = {(got.x - expected.x) * north, (got.y - expected.y) * east,
                          got.z - expected.z};
     for (int i = 0; i < 3; ++i) {
         m_worst = std::max(m_worst, std::fabs(d[i]));

@@ -18,7 +18,8 @@ DB_koord Geographic(double latDeg, double lonDeg, double h, double sigma = 0.001
 DB_koord Record(double x, double y, double z, double sigma = 0.001);
 
 // Metres of difference in the three values; geographic values are compared
-// as metres on the earth (radians times 6.4e6).
+// as metres on the earth (radians times 6.4e6, the longitude on its
+// parallel).
 class WorstDeviation {
   public:
     explicit WorstDeviation(std::string table) : m_table(std::move(table)) {}
