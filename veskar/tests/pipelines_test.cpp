@@ -90,6 +90,33 @@ TEST_F(Pipelines, Nisa7PWithoutPatch) {
     worst.Check(out, Record(3549922.102799, 5804982.896003, 56.861536), false, 2e-4, "ET2LS");
 }
 
+// With the seven-parameter flag only the sub-states' parameters and the
+// projection remain: no raster is sampled. PROJ 9.1.1 `cct` gives the
+// figures: cart (a=6378137, rf=298.257223564), the state's Helmert for
+// ETRS89 to the state (+exact +convention=coordinate_frame; NISA7P's
+// inverted from its state-to-ETRS89 set), inverse cart and tmerc (k=1) on
+// the state's ellipsoid. The height is the DB_REF one (DHDN on Bessel) but
+// for NISA7P, so MEVO's is not its Krassowski height.
+TEST_F(Pipelines, SevenParameterRoad) {
+    struct Case {
+        const char* code;
+        double lat, lon, h, e, n, H;
+    };
+    const Case cases[] = {
+        {"NISA7P", 52.3759, 9.7320, 100, 3549922.102799, 5804982.896003, 56.861536},
+        {"BAWU", 48.7, 9.1, 300, 3507436.797442, 5395830.350397, 248.166053},
+        {"MEVO", 53.6, 12.4, 20, 4526607.987069, 5941618.352212, -19.863814},
+    };
+    WorstDeviation worst("seven-parameter road");
+    for (const Case& c : cases) {
+        ASSERT_EQ(Use("ETLS", c.code, 1, 2, 0, 0, true), 0) << c.code;
+        const DB_koord in = Geographic(c.lat, c.lon, c.h);
+        DB_koord out;
+        EXPECT_EQ(g.TrPointET2LS(&in, &out), 100) << c.code;
+        worst.Check(out, Record(c.e, c.n, c.H), false, 2e-4, c.code);
+    }
+}
+
 TEST_F(Pipelines, ResultCodes) {
     const DB_koord in = Geographic(52.4, 9.7, 50);
     const DB_koord reset = CXKvKoord().get_koord();
