@@ -140,4 +140,36 @@ TEST_F(PatchScenario, ConstantPatchAccuracyAndCounts) {
     EXPECT_EQ(g.TrPointET2LS(&outsidePatch, &out), 112);
 }
 
+// xP = 5e-4 (B - 52) + 3e-4 (L - 9.4), yP = 4e-4 (B - 52) + 2e-4 (L - 9.4)
+// degrees and Z = 0.1 + 0.2 (B - 52) + 0.3 (L - 9.4) m over 52-52.8 N x
+// 9.4-10.2 E: bilinear interpolation reproduces it exactly. The reference
+// samples it at J2 = J1 - (xP, yP)(J1), J1 being the DB_REF position of
+// PROJ's DB_REF Helmert (+x=-584.9567 +y=-107.7277 +z=-413.8036
+// +s=-7.992171 +rx=1.1155257601 +ry=0.2824170155 +rz=-3.1384505907), and
+// feeds the result to the geogoffset of the pipeline above. Sampling once
+// at J1 misses by 1 to 4 cm. The patch file stores its nodes quantised in
+// steps of about 1e-8 degrees, so the tolerance is 1 mm here.
+double LinearField(int k, double lat, double lon) {
+    const double a[] = {5e-4, 4e-4, 0.2}, b[] = {3e-4, 2e-4, 0.3}, c[] = {0, 0, 0.1};
+    return c[k] + a[k] * (lat - 52) + b[k] * (lon - 9.4);
+}
+
+TEST_F(PatchScenario, LinearPatchTwoPasses) {
+    Start({52.0, 9.4, 5, 5, 0.2}, LinearField);
+    ASSERT_EQ(SetUp("ETLS", 1, 2), 0);
+    const struct {
+        double lat, lon, h, e, n, H;
+    } cases[] = {
+        {52.3759, 9.7320, 100, 3549907.625258, 5804950.658911, 56.586244},
+        {52.61, 10.05, 40, 3571173.917421, 5831242.565557, -2.794850},
+    };
+    WorstDeviation worst("ET2LS, linear patch");
+    for (const auto& c : cases) {
+        const DB_koord in = Geographic(c.lat, c.lon, c.h);
+        DB_koord out;
+        EXPECT_EQ(g.TrPointET2LS(&in, &out), 100);
+        worst.Check(out, Record(c.e, c.n, c.H), false, 1e-3, "two passes");
+    }
+}
+
 }  // namespace
