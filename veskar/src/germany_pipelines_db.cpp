@@ -47,36 +47,20 @@ int CXTrVeskarGermany::TrPointET2DB(const DB_koord* in, DB_koord* out) {
     RasterSampler sample(P, result);
     TrPointIn2BLH(&P, Et, m_inFormat);
 
-    const bool noHeight = in->z < kNoHeight && m_inFormat != 0;
-    if (in->z < kNoHeight && m_inFormat == 0) result = 101;
-    bool fromDhhn92 = false;
-    double H = 0;
-    if (noHeight) {
-        P.z() = m_heightModel->GetNH_ET(m_defaultHeight, &P, nullptr, nullptr);
-    } else if (m_dhhn92Input && m_inFormat != 0) {
-        fromDhhn92 = true;
-        H = P.z();
-        CXKvKoord P0(P);
-        P0.z() = 0;
-        ToCartesian(P0, Et);
-        Forward(P0, Rs);
-        ToGeographic(P0, Rs);
-        const double N = sample(rasterN, P0.x(), P0.y());
-        const double zp = sample(rasterZp, P0.x(), P0.y());
-        P.z() = H + N - zp - P0.z();
-    }
+    const InputHeight input =
+        Etrs89InputHeight(P, in, nullptr, Rs, rasterN, rasterZp, sample, result);
     const double h = P.z();
     const double Ngcg = m_dc ? m_geoidModel->GetNH_ET(&P) : 0;
 
     ToCartesian(P, Et);
     Forward(P, Rs);
     ToGeographic(P, Rs);
-    if (fromDhhn92) {
+    if (input.fromDhhn92) {
         if (m_dc) {
             *out = kDefaultRecord;
             return 25;
         }
-        P.z() = H;
+        P.z() = input.H;
     } else if (m_dc) {
         P.z() = h - Ngcg;
     } else {
@@ -84,7 +68,7 @@ int CXTrVeskarGermany::TrPointET2DB(const DB_koord* in, DB_koord* out) {
         P.z() = P.z() - N + sample(rasterZp, P.x(), P.y());
     }
 
-    if (noHeight) RestoreNoHeight(&P, in);
+    if (input.noHeight) RestoreNoHeight(&P, in);
     if (m_outFormat == 0) return 24;
     TrPointBLH2Out(&P, Rs, m_outFormat, m_forceStrip);
     *out = P.get_koord();
@@ -226,22 +210,10 @@ int CXTrVeskarGermany::TrPointLS2DB(const DB_koord* in, DB_koord* out) {
     if (noHeight) P.z() = m_heightModel->GetNH_LS(m_defaultHeight, &P, nullptr, S, nullptr);
     const double H = P.z();
 
-    if (S->IsBran()) {
-        CXKvKoord K(P);
-        K.z() = H + 45;
-        ToCartesian(K, St);
-        Forward(K, St);
-        Inverse(K, Rt);
-        ToGeographic(K, Rt);
-        const double dh = K.z() - H - 45;
-        P.z() = H + sample(R->GetDbRefGeoid(), K.x(), K.y()) - dh;
-    }
+    if (S->IsBran()) P.z() = BranHeight(P, H, St, Rt, R->GetDbRefGeoid(), sample);
     double Hb = H;
     if (!S->IsDhdn()) {
-        ToCartesian(P, St);
-        Forward(P, St);
-        Inverse(P, Rt);
-        ToGeographic(P, Rt);
+        StateToDbRef(P, St, Rt);
         if (is7P && m_ld == 0) Hb = P.z();
     }
 

@@ -22,41 +22,15 @@ int CXTrVeskarGermany::TrPointET2LS(const DB_koord* in, DB_koord* out) {
     CXLuskSysDtm* Ss = S->GetSysDtmSource();
     CXLuskSysDtm* St = S->GetSysDtmTarget();
     CXLuskSysDtm* Rs = R->GetSysDtmSource();
-    CXRaster* rasterN = R->GetDbRefGeoid();
-    CXRaster* rasterZp = R->GetZPatchDhhn92sub();
-    CXRaster* rasterNn = ld ? nullptr : R->GetRestfehlerNNUndulation();
-    CXRaster* rasterPB = S->GetPosDiffB();
-    CXRaster* rasterPL = S->GetPosDiffL();
-    CXRaster* rasterPH = ld ? nullptr : S->GetPosDiffH();
-    CXRaster* rasterRB = S->GetRestfehlerB();
-    CXRaster* rasterRL = S->GetRestfehlerL();
-    CXRaster* rasterXP = S->GetXPatch();
-    CXRaster* rasterYP = S->GetYPatch();
-    CXRaster* rasterZ = ld ? nullptr : S->GetZPatch();
+    const LandRasters rasters(S, R, ld);
 
     CXKvKoord P(in);
     int result = 100;
     RasterSampler sample(P, result);
     TrPointIn2BLH(&P, Et, m_inFormat);
 
-    const bool noHeight = in->z < kNoHeight && m_inFormat != 0;
-    if (in->z < kNoHeight && m_inFormat == 0) result = 101;
-    bool fromDhhn92 = false;
-    double H = 0;
-    if (noHeight) {
-        P.z() = m_heightModel->GetNH_ET(m_defaultHeight, &P, S, nullptr);
-    } else if (m_dhhn92Input && m_inFormat != 0) {
-        fromDhhn92 = true;
-        H = P.z();
-        CXKvKoord P0(P);
-        P0.z() = 0;
-        ToCartesian(P0, Et);
-        Forward(P0, Ss);
-        ToGeographic(P0, Ss);
-        const double N = sample(rasterN, P0.x(), P0.y());
-        const double zp = sample(rasterZp, P0.x(), P0.y());
-        P.z() = H + N - zp - P0.z();
-    }
+    const InputHeight input =
+        Etrs89InputHeight(P, in, S, Ss, rasters.N, rasters.zp, sample, result);
 
     ToCartesian(P, Et);
     const CXKvKoord X(P);
@@ -69,20 +43,20 @@ int CXTrVeskarGermany::TrPointET2LS(const DB_koord* in, DB_koord* out) {
     double N = 0, zp = 0, nn = 0, pH = 0, Z = 0, dB = 0, dL = 0;
     double JB = Br, JL = Lr;
     for (int pass = 0; pass < 2; ++pass) {
-        N = sample(rasterN, JB, JL);
-        zp = sample(rasterZp, JB, JL);
-        pH = sample(rasterPH, JB, JL);
-        nn = sample(rasterNn, JB, JL);
+        N = sample(rasters.N, JB, JL);
+        zp = sample(rasters.zp, JB, JL);
+        pH = sample(rasters.pH, JB, JL);
+        nn = sample(rasters.nn, JB, JL);
         double pB = 0, pL = 0, rB = 0, rL = 0;
         if (!is7P) {
-            pB = sample(rasterPB, JB, JL);
-            pL = sample(rasterPL, JB, JL);
-            rB = sample(rasterRB, JB, JL);
-            rL = sample(rasterRL, JB, JL);
+            pB = sample(rasters.pB, JB, JL);
+            pL = sample(rasters.pL, JB, JL);
+            rB = sample(rasters.rB, JB, JL);
+            rL = sample(rasters.rL, JB, JL);
         }
-        const double xP = sample(rasterXP, JB, JL, is7P);
-        const double yP = sample(rasterYP, JB, JL, is7P);
-        Z = sample(rasterZ, JB, JL, is7P);
+        const double xP = sample(rasters.xP, JB, JL, is7P);
+        const double yP = sample(rasters.yP, JB, JL, is7P);
+        Z = sample(rasters.Z, JB, JL, is7P);
         dB = DegToRad(rB - xP - pB);
         dL = DegToRad(rL - yP - pL);
         JB = Br + dB;
@@ -100,14 +74,14 @@ int CXTrVeskarGermany::TrPointET2LS(const DB_koord* in, DB_koord* out) {
     const double hs = P.z();
 
     const double shift = S->GetValue();
-    if (fromDhhn92)
-        P.z() = ld ? H : H + nn - shift - pH - Z - zp;
+    if (input.fromDhhn92)
+        P.z() = ld ? input.H : input.H + nn - shift - pH - Z - zp;
     else if (ld)
         P.z() = hr - N + zp;
     else
         P.z() = is7P ? hs - Z : hr - N + nn - shift - pH - Z;
 
-    if (noHeight) RestoreNoHeight(&P, in);
+    if (input.noHeight) RestoreNoHeight(&P, in);
     if (m_outFormat == 0) return 24;
     const double BL[2] = {P.x(), P.y()};
     if (!S->IsInside(BL)) return 105;
@@ -131,18 +105,8 @@ int CXTrVeskarGermany::TrPointLS2ET(const DB_koord* in, DB_koord* out) {
     CXLuskSysDtm* St = S->GetSysDtmTarget();
     CXLuskSysDtm* Rt = R->GetSysDtmTarget();
     CXLuskSysDtm* Es = m_etrs89State->GetSysDtmSource();
-    CXRaster* rasterN = R->GetDbRefGeoid();
     // zp enters the height with LD only; the DHHN92 output samples it either way.
-    CXRaster* rasterZp = R->GetZPatchDhhn92sub();
-    CXRaster* rasterNn = ld ? nullptr : R->GetRestfehlerNNUndulation();
-    CXRaster* rasterPB = S->GetPosDiffB();
-    CXRaster* rasterPL = S->GetPosDiffL();
-    CXRaster* rasterPH = ld ? nullptr : S->GetPosDiffH();
-    CXRaster* rasterRB = S->GetRestfehlerB();
-    CXRaster* rasterRL = S->GetRestfehlerL();
-    CXRaster* rasterXP = S->GetXPatch();
-    CXRaster* rasterYP = S->GetYPatch();
-    CXRaster* rasterZ = ld ? nullptr : S->GetZPatch();
+    const LandRasters rasters(S, R, ld);
 
     if (m_inFormat == 0) return 24;
     CXKvKoord P(in);
@@ -157,46 +121,34 @@ int CXTrVeskarGermany::TrPointLS2ET(const DB_koord* in, DB_koord* out) {
     if (noHeight) P.z() = m_heightModel->GetNH_LS(m_defaultHeight, &P, nullptr, S, nullptr);
     double H = P.z();
 
-    if (S->IsBran()) {
-        CXKvKoord K(P);
-        K.z() = H + 45;
-        ToCartesian(K, St);
-        Forward(K, St);
-        Inverse(K, Rt);
-        ToGeographic(K, Rt);
-        const double dh = K.z() - H - 45;
-        P.z() = H + sample(rasterN, K.x(), K.y()) - dh;
-    }
+    if (S->IsBran()) P.z() = BranHeight(P, H, St, Rt, rasters.N, sample);
     if (!S->IsDhdn()) {
-        ToCartesian(P, St);
-        Forward(P, St);
-        Inverse(P, Rt);
-        ToGeographic(P, Rt);
+        StateToDbRef(P, St, Rt);
         if (is7P && !ld) H = P.z();
     }
 
     const double JB = P.x(), JL = P.y();
-    const double N = sample(rasterN, JB, JL);
-    const double zp = ld ? sample(rasterZp, JB, JL) : 0;
+    const double N = sample(rasters.N, JB, JL);
+    const double zp = ld ? sample(rasters.zp, JB, JL) : 0;
     double pB = 0, pL = 0, pH = 0, rB = 0, rL = 0, nn = 0;
     if (!is7P) {
-        pB = sample(rasterPB, JB, JL);
-        pL = sample(rasterPL, JB, JL);
-        pH = sample(rasterPH, JB, JL);
-        rB = sample(rasterRB, JB, JL);
-        rL = sample(rasterRL, JB, JL);
-        nn = sample(rasterNn, JB, JL);
+        pB = sample(rasters.pB, JB, JL);
+        pL = sample(rasters.pL, JB, JL);
+        pH = sample(rasters.pH, JB, JL);
+        rB = sample(rasters.rB, JB, JL);
+        rL = sample(rasters.rL, JB, JL);
+        nn = sample(rasters.nn, JB, JL);
     }
-    const double xP = sample(rasterXP, JB, JL, is7P);
-    const double yP = sample(rasterYP, JB, JL, is7P);
-    const double Z = sample(rasterZ, JB, JL, is7P);
+    const double xP = sample(rasters.xP, JB, JL, is7P);
+    const double yP = sample(rasters.yP, JB, JL, is7P);
+    const double Z = sample(rasters.Z, JB, JL, is7P);
     P.x() += DegToRad(pB - (rB - xP));
     P.y() += DegToRad(pL - (rL - yP));
 
     const double shift = ld ? 0 : S->GetValue();
     const double hR = is7P && !ld ? shift + H + Z : H + N + shift + pH - nn + Z - zp;
     double G = 0;
-    if (m_dhhn92) G = hR - N + sample(rasterZp, JB, JL);
+    if (m_dhhn92) G = hR - N + sample(rasters.zp, JB, JL);
 
     P.z() = hR;
     ToCartesian(P, Rt);

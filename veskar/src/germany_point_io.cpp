@@ -67,6 +67,28 @@ void CXTrVeskarGermany::NarrowBra7Easting(DB_koord* point) {
         point->x -= kBra7Offset;
 }
 
+InputHeight CXTrVeskarGermany::Etrs89InputHeight(CXKvKoord& P, const DB_koord* in,
+                                                 CTrVeskarState* modelState, CXLuskSysDtm* frame,
+                                                 CXRaster* N, CXRaster* zp, RasterSampler& sample,
+                                                 int& result) {
+    InputHeight height;
+    if (in->z < kNoHeight && m_inFormat == 0) result = 101;
+    if (in->z < kNoHeight && m_inFormat != 0) {
+        height.noHeight = true;
+        P.z() = m_heightModel->GetNH_ET(m_defaultHeight, &P, modelState, nullptr);
+    } else if (m_dhhn92Input && m_inFormat != 0) {
+        height.fromDhhn92 = true;
+        height.H = P.z();
+        CXKvKoord P0(P);
+        P0.z() = 0;
+        ToCartesian(P0, m_etrs89State->GetSysDtmTarget());
+        Forward(P0, frame);
+        ToGeographic(P0, frame);
+        P.z() = height.H + sample(N, P0.x(), P0.y()) - sample(zp, P0.x(), P0.y()) - P0.z();
+    }
+    return height;
+}
+
 void CXTrVeskarGermany::RestoreNoHeight(CXKvKoord* point, const DB_koord* in) {
     point->z() = m_outFormat != 0 ? in->z : 0;
 }

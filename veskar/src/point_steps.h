@@ -3,6 +3,7 @@
 // counted into the pipeline's result.
 #pragma once
 
+#include "tr_veskar_state.h"
 #include "trafokern/kv_koord.h"
 #include "trafokern/lusk_sys_dtm.h"
 #include "trafokern/raster.h"
@@ -52,6 +53,53 @@ class RasterSampler {
   private:
     const CXKvKoord& m_point;
     int& m_result;
+};
+
+// A Landessystem point carried into DB_REF: to cartesian on the state's
+// target system, its parameters, DB_REF's undone, to geographic on DB_REF.
+inline void StateToDbRef(CXKvKoord& p, CXLuskSysDtm* St, CXLuskSysDtm* Rt) {
+    ToCartesian(p, St);
+    Forward(p, St);
+    Inverse(p, Rt);
+    ToGeographic(p, Rt);
+}
+
+// The Brandenburg height for the datum change: the point 45 m above H is
+// carried into DB_REF, and H is raised by the geoid there less the height
+// gained on the way.
+inline double BranHeight(const CXKvKoord& p, double H, CXLuskSysDtm* St, CXLuskSysDtm* Rt,
+                         CXRaster* geoid, RasterSampler& sample) {
+    CXKvKoord K(p);
+    K.z() = H + 45;
+    StateToDbRef(K, St, Rt);
+    const double dh = K.z() - H - 45;
+    return H + sample(geoid, K.x(), K.y()) - dh;
+}
+
+// What the input step of an ETRS89 pipeline found: a point without height
+// (the model's height used), or a DHHN92 height H turned ellipsoidal.
+struct InputHeight {
+    bool noHeight = false;
+    bool fromDhhn92 = false;
+    double H = 0;
+};
+
+// The rasters of the ETRS89-Landessystem road: the height terms pH, Z and nn
+// only without the LD flag.
+struct LandRasters {
+    LandRasters(CTrVeskarState* S, CTrVeskarState* R, bool ld)
+        : N(R->GetDbRefGeoid()),
+          zp(R->GetZPatchDhhn92sub()),
+          nn(ld ? nullptr : R->GetRestfehlerNNUndulation()),
+          pB(S->GetPosDiffB()),
+          pL(S->GetPosDiffL()),
+          pH(ld ? nullptr : S->GetPosDiffH()),
+          rB(S->GetRestfehlerB()),
+          rL(S->GetRestfehlerL()),
+          xP(S->GetXPatch()),
+          yP(S->GetYPatch()),
+          Z(ld ? nullptr : S->GetZPatch()) {}
+    CXRaster *N, *zp, *nn, *pB, *pL, *pH, *rB, *rL, *xP, *yP, *Z;
 };
 
 }  // namespace veskar

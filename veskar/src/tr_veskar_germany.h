@@ -22,6 +22,10 @@
 #include "trafokerndata/polynome_de.h"
 
 class CXTrVeskarDE;
+namespace veskar {
+class RasterSampler;
+struct InputHeight;
+}  // namespace veskar
 
 class CXTrVeskarGermany {
   public:
@@ -156,6 +160,15 @@ class CXTrVeskarGermany {
     // 30000000 when shorter, that of projected output loses it.
     void WidenBra7Easting(DB_koord* point);
     void NarrowBra7Easting(DB_koord* point);
+    // The height of an ETRS89 input point P (geographic on Et): the model's
+    // for a point without height (modelState passed to it), or with DHHN92
+    // input heights the height H + N - zp - h0, h0 being the ellipsoidal
+    // height of P at height 0 in `frame`; cartesian input without height
+    // sets result to 101.
+    veskar::InputHeight Etrs89InputHeight(CXKvKoord& P, const DB_koord* in,
+                                          CTrVeskarState* modelState, CXLuskSysDtm* frame,
+                                          CXRaster* N, CXRaster* zp, veskar::RasterSampler& sample,
+                                          int& result);
     // The no-height rule at the end of a pipeline.
     void RestoreNoHeight(CXKvKoord* point, const DB_koord* in);
 
