@@ -112,10 +112,7 @@ int CXTrVeskarGermany::TrPointLS2ET(const DB_koord* in, DB_koord* out) {
     CXKvKoord P(in);
     int result = 100;
     RasterSampler sample(P, result);
-    WidenBra7Easting(P.GetKoord());
-    TrPointIn2BLH(&P, St, m_inFormat);
-    const double BL[2] = {P.x(), P.y()};
-    if (!S->IsInside(BL)) return 105;
+    if (!ReadLandPoint(P, S)) return 105;
 
     const bool noHeight = in->z < kNoHeight;
     if (noHeight) P.z() = m_heightModel->GetNH_LS(m_defaultHeight, &P, nullptr, S, nullptr);

@@ -89,6 +89,13 @@ InputHeight CXTrVeskarGermany::Etrs89InputHeight(CXKvKoord& P, const DB_koord* i
     return height;
 }
 
+bool CXTrVeskarGermany::ReadLandPoint(CXKvKoord& P, CTrVeskarState* S) {
+    WidenBra7Easting(P.GetKoord());
+    TrPointIn2BLH(&P, S->GetSysDtmTarget(), m_inFormat);
+    const double BL[2] = {P.x(), P.y()};
+    return S->IsInside(BL);
+}
+
 void CXTrVeskarGermany::RestoreNoHeight(CXKvKoord* point, const DB_koord* in) {
     point->z() = m_outFormat != 0 ? in->z : 0;
 }
@@ -148,10 +155,7 @@ int CXTrVeskarGermany::GetNormalHeightLS(const DB_koord* point, double* height) 
     *height = 0;
     CTrVeskarState* S = m_7P ? m_currentState->Get7PState() : m_currentState;
     CXKvKoord copy = point ? CXKvKoord(point) : CXKvKoord();
-    WidenBra7Easting(copy.GetKoord());
-    TrPointIn2BLH(&copy, S->GetSysDtmTarget(), m_inFormat);
-    const double BL[2] = {copy.x(), copy.y()};
-    if (!S->IsInside(BL)) return 105;
+    if (!ReadLandPoint(copy, S)) return 105;
     *height = m_heightModel->GetNH_LS(m_defaultHeight, &copy, nullptr, S, nullptr);
     return 0;
 }

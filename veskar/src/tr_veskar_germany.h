@@ -169,6 +169,9 @@ class CXTrVeskarGermany {
                                           CTrVeskarState* modelState, CXLuskSysDtm* frame,
                                           CXRaster* N, CXRaster* zp, veskar::RasterSampler& sample,
                                           int& result);
+    // A Landessystem input point into geographic on S's target system
+    // (BRA7 eastings widened); false when S refuses its position.
+    bool ReadLandPoint(CXKvKoord& P, CTrVeskarState* S);
     // The no-height rule at the end of a pipeline.
     void RestoreNoHeight(CXKvKoord* point, const DB_koord* in);
 
