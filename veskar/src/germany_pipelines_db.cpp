@@ -179,14 +179,7 @@ int CXTrVeskarGermany::TrPointDB2LS(const DB_koord* in, DB_koord* out) {
     }
     if (m_ld) P.z() = H;
 
-    if (noHeight) RestoreNoHeight(&P, in);
-    if (m_outFormat == 0) return 24;
-    const double BL[2] = {P.x(), P.y()};
-    if (!S->IsInside(BL)) return 105;
-    TrPointBLH2Out(&P, Ss, m_outFormat, m_forceStrip);
-    NarrowBra7Easting(P.GetKoord());
-    *out = P.get_koord();
-    return result;
+    return WriteLandPoint(P, in, noHeight, S, out, result);
 }
 
 int CXTrVeskarGermany::TrPointLS2DB(const DB_koord* in, DB_koord* out) {

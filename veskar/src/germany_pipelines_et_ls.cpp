@@ -81,14 +81,7 @@ int CXTrVeskarGermany::TrPointET2LS(const DB_koord* in, DB_koord* out) {
     else
         P.z() = is7P ? hs - Z : hr - N + nn - shift - pH - Z;
 
-    if (input.noHeight) RestoreNoHeight(&P, in);
-    if (m_outFormat == 0) return 24;
-    const double BL[2] = {P.x(), P.y()};
-    if (!S->IsInside(BL)) return 105;
-    TrPointBLH2Out(&P, Ss, m_outFormat, m_forceStrip);
-    NarrowBra7Easting(P.GetKoord());
-    *out = P.get_koord();
-    return result;
+    return WriteLandPoint(P, in, input.noHeight, S, out, result);
 }
 
 int CXTrVeskarGermany::TrPointLS2ET(const DB_koord* in, DB_koord* out) {

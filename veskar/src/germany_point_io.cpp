@@ -96,6 +96,18 @@ bool CXTrVeskarGermany::ReadLandPoint(CXKvKoord& P, CTrVeskarState* S) {
     return S->IsInside(BL);
 }
 
+int CXTrVeskarGermany::WriteLandPoint(CXKvKoord& P, const DB_koord* in, bool noHeight,
+                                      CTrVeskarState* S, DB_koord* out, int result) {
+    if (noHeight) RestoreNoHeight(&P, in);
+    if (m_outFormat == 0) return 24;
+    const double BL[2] = {P.x(), P.y()};
+    if (!S->IsInside(BL)) return 105;
+    TrPointBLH2Out(&P, S->GetSysDtmSource(), m_outFormat, m_forceStrip);
+    NarrowBra7Easting(P.GetKoord());
+    *out = P.get_koord();
+    return result;
+}
+
 void CXTrVeskarGermany::RestoreNoHeight(CXKvKoord* point, const DB_koord* in) {
     point->z() = m_outFormat != 0 ? in->z : 0;
 }

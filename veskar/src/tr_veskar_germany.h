@@ -172,6 +172,11 @@ class CXTrVeskarGermany {
     // A Landessystem input point into geographic on S's target system
     // (BRA7 eastings widened); false when S refuses its position.
     bool ReadLandPoint(CXKvKoord& P, CTrVeskarState* S);
+    // The end of a pipeline into the Landessystem of S: the no-height rule,
+    // 24 for cartesian output, 105 outside S, else P written to out through
+    // S's source system and `result` returned.
+    int WriteLandPoint(CXKvKoord& P, const DB_koord* in, bool noHeight, CTrVeskarState* S,
+                       DB_koord* out, int result);
     // The no-height rule at the end of a pipeline.
     void RestoreNoHeight(CXKvKoord* point, const DB_koord* in);
 
