@@ -95,8 +95,8 @@ TEST_F(Pipelines, Nisa7PWithoutPatch) {
 // figures: cart (a=6378137, rf=298.257223564), the state's Helmert for
 // ETRS89 to the state (+exact +convention=coordinate_frame; NISA7P's
 // inverted from its state-to-ETRS89 set), inverse cart and tmerc (k=1) on
-// the state's ellipsoid. The height is the DB_REF one (DHDN on Bessel) but
-// for NISA7P, so MEVO's is not its Krassowski height.
+// the state's ellipsoid (utm, zone 33, for BRAN and BRA7). The height is the DB_REF one (DHDN on
+// Bessel) but for NISA7P, so MEVO's is not its Krassowski height.
 TEST_F(Pipelines, SevenParameterRoad) {
     struct Case {
         const char* code;
@@ -106,6 +106,8 @@ TEST_F(Pipelines, SevenParameterRoad) {
         {"NISA7P", 52.3759, 9.7320, 100, 3549922.102799, 5804982.896003, 56.861536},
         {"BAWU", 48.7, 9.1, 300, 3507436.797442, 5395830.350397, 248.166053},
         {"MEVO", 53.6, 12.4, 20, 4526607.987069, 5941618.352212, -19.863814},
+        {"BRAN", 52.4, 13.0, 40, 33363933.070256, 5807410.745570, -3.106053},
+        {"BRA7", 52.4, 13.0, 40, 3363933.070256, 5807410.745570, -3.106053},
     };
     WorstDeviation worst("seven-parameter road");
     for (const Case& c : cases) {
