@@ -95,7 +95,9 @@ TEST_F(Pipelines, Nisa7PWithoutPatch) {
 // figures: cart (a=6378137, rf=298.257223564), the state's Helmert for
 // ETRS89 to the state (+exact +convention=coordinate_frame; NISA7P's
 // inverted from its state-to-ETRS89 set), inverse cart and tmerc (k=1) on
-// the state's ellipsoid (utm, zone 33, for BRAN and BRA7). The height is the DB_REF one (DHDN on
+// the state's ellipsoid (utm, zone 33, for BRAN and BRA7; cass with the
+// origin 52.41864827777778 N 13.627203666666666 E, x_0=40000, y_0=10000
+// for BERS). The height is the DB_REF one (DHDN on
 // Bessel) but for NISA7P, so MEVO's is not its Krassowski height.
 TEST_F(Pipelines, SevenParameterRoad) {
     struct Case {
@@ -108,6 +110,7 @@ TEST_F(Pipelines, SevenParameterRoad) {
         {"MEVO", 53.6, 12.4, 20, 4526607.987069, 5941618.352212, -19.863814},
         {"BRAN", 52.4, 13.0, 40, 33363933.070256, 5807410.745570, -3.106053},
         {"BRA7", 52.4, 13.0, 40, 3363933.070256, 5807410.745570, -3.106053},
+        {"BERS", 52.5, 13.4, 40, 24691.016236, 19231.081774, -2.714723},
     };
     WorstDeviation worst("seven-parameter road");
     for (const Case& c : cases) {
