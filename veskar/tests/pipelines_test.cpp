@@ -98,7 +98,8 @@ TEST_F(Pipelines, Nisa7PWithoutPatch) {
 // the state's ellipsoid (utm, zone 33, for BRAN and BRA7; cass with the
 // origin 52.41864827777778 N 13.627203666666666 E, x_0=40000, y_0=10000
 // for BERS). The height is the DB_REF one (DHDN on
-// Bessel) but for NISA7P, so MEVO's is not its Krassowski height.
+// Bessel) but for NISA7P, so MEVO's and BRAO's
+// are not their Krassowski heights.
 TEST_F(Pipelines, SevenParameterRoad) {
     struct Case {
         const char* code;
@@ -111,6 +112,7 @@ TEST_F(Pipelines, SevenParameterRoad) {
         {"BRAN", 52.4, 13.0, 40, 33363933.070256, 5807410.745570, -3.106053},
         {"BRA7", 52.4, 13.0, 40, 3363933.070256, 5807410.745570, -3.106053},
         {"BERS", 52.5, 13.4, 40, 24691.016236, 19231.081774, -2.714723},
+        {"BRAO", 52.4, 13.0, 40, 4568190.571267, 5808470.334115, -3.106053},
     };
     WorstDeviation worst("seven-parameter road");
     for (const Case& c : cases) {
