@@ -97,9 +97,8 @@ TEST_F(Pipelines, Nisa7PWithoutPatch) {
 // inverted from its state-to-ETRS89 set), inverse cart and tmerc (k=1) on
 // the state's ellipsoid (utm, zone 33, for BRAN and BRA7; cass with the
 // origin 52.41864827777778 N 13.627203666666666 E, x_0=40000, y_0=10000
-// for BERS). The height is the DB_REF one (DHDN on
-// Bessel) but for NISA7P, so MEVO's and BRAO's
-// are not their Krassowski heights.
+// for BERS). The height is the DB_REF one (DHDN on Bessel) but for NISA7P,
+// so MEVO's and BRAO's are not their Krassowski heights.
 TEST_F(Pipelines, SevenParameterRoad) {
     struct Case {
         const char* code;
