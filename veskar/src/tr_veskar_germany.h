@@ -22,6 +22,10 @@
 #include "trafokerndata/polynome_de.h"
 
 class CXTrVeskarDE;
+namespace veskar {
+class RasterSampler;
+struct InputHeight;
+}  // namespace veskar
 
 class CXTrVeskarGermany {
   public:
@@ -87,6 +91,30 @@ class CXTrVeskarGermany {
     virtual int SelectState(wxString code);
     virtual void SetVerbose(int level);
     virtual int GetVerbose();
+    // The point operations, each in a point form (out takes in's name, even
+    // when the transformation fails) and a record form. 100 plus one per
+    // failed raster sample (101 to start with for cartesian input without
+    // height); 6 no current state; 24 cartesian on a DB_REF or Landessystem
+    // side; 25 DHHN92 heights with DC; 96 (LS2ET) LD flag neither 0 nor 1,
+    // out untouched; 105 outside the state. Out is reset on every failure.
+    virtual int TrPointET2LS(CXKvPoint* in, CXKvPoint* out);
+    virtual int TrPointET2LS(const DB_koord* in, DB_koord* out);
+    virtual int TrPointET2DB(CXKvPoint* in, CXKvPoint* out);
+    virtual int TrPointET2DB(const DB_koord* in, DB_koord* out);
+    virtual int TrPointDB2LS(CXKvPoint* in, CXKvPoint* out);
+    virtual int TrPointDB2LS(const DB_koord* in, DB_koord* out);
+    virtual int TrPointDB2ET(CXKvPoint* in, CXKvPoint* out);
+    virtual int TrPointDB2ET(const DB_koord* in, DB_koord* out);
+    virtual int TrPointLS2DB(CXKvPoint* in, CXKvPoint* out);
+    virtual int TrPointLS2DB(const DB_koord* in, DB_koord* out);
+    virtual int TrPointLS2ET(CXKvPoint* in, CXKvPoint* out);
+    virtual int TrPointLS2ET(const DB_koord* in, DB_koord* out);
+    // The height model's normal height of the point in the input format, with
+    // the set-up's default height: 0; 100 height null; 105 (LS) outside the
+    // state; 6 (LS) no current state.
+    virtual int GetNormalHeightET(const DB_koord* point, double* height);
+    virtual int GetNormalHeightDB(const DB_koord* point, double* height);
+    virtual int GetNormalHeightLS(const DB_koord* point, double* height);
     // 30000000 (metres) for BRA7 with a mode code from the Landessystem,
     // else 0.
     virtual double GetEastingOffset();
@@ -117,11 +145,40 @@ class CXTrVeskarGermany {
     // 0, 1 and 2 unchanged; 1400 "Invalid coordinfmt value." otherwise.
     static int CheckCoordFormat(int format);
 
+    // Format 1 unchanged, 2 projected (easting first), 0 cartesian, into
+    // geographic on the system; 1400 for another format.
+    void TrPointIn2BLH(CXKvKoord* point, CXLuskSysDtm* system, int format);
+    // Geographic into the format; force is the force-strip flag used for 2.
+    void TrPointBLH2Out(CXKvKoord* point, CXLuskSysDtm* system, int format, int force);
+
   protected:
     // Gives the set-up's strip to both records of a state.
     void SetStateStrip(CTrVeskarState* state);
     // Gives it to the frames; DB_REF's target with the one-argument form.
     void SetFrameStrips();
+    // Seven-digit eastings of BRA7: the easting of projected input gains
+    // 30000000 when shorter, that of projected output loses it.
+    void WidenBra7Easting(DB_koord* point);
+    void NarrowBra7Easting(DB_koord* point);
+    // The height of an ETRS89 input point P (geographic on Et): the model's
+    // for a point without height (modelState passed to it), or with DHHN92
+    // input heights the height H + N - zp - h0, h0 being the ellipsoidal
+    // height of P at height 0 in `frame`; cartesian input without height
+    // sets result to 101.
+    veskar::InputHeight Etrs89InputHeight(CXKvKoord& P, const DB_koord* in,
+                                          CTrVeskarState* modelState, CXLuskSysDtm* frame,
+                                          CXRaster* N, CXRaster* zp, veskar::RasterSampler& sample,
+                                          int& result);
+    // A Landessystem input point into geographic on S's target system
+    // (BRA7 eastings widened); false when S refuses its position.
+    bool ReadLandPoint(CXKvKoord& P, CTrVeskarState* S);
+    // The end of a pipeline into the Landessystem of S: the no-height rule,
+    // 24 for cartesian output, 105 outside S, else P written to out through
+    // S's source system and `result` returned.
+    int WriteLandPoint(CXKvKoord& P, const DB_koord* in, bool noHeight, CTrVeskarState* S,
+                       DB_koord* out, int result);
+    // The no-height rule at the end of a pipeline.
+    void RestoreNoHeight(CXKvKoord* point, const DB_koord* in);
 
     CXTrVeskarDE* m_modeObject = nullptr;
     wxString m_transformation;

@@ -1,5 +1,7 @@
 #include "germany_test_support.h"
 
+#include <cmath>
+
 #include "trafokern/veskar_patch.h"
 
 namespace germany_test {
@@ -16,14 +18,23 @@ double PatchValue(int k, int row, int col) {
 }
 
 void WritePatch(const Installation& installation, const std::string& file, const PatchSpec& spec) {
+    WritePatch(
+        installation, file, spec, {52.0, 9.0, 4, 3, 0.25}, [](int k, double lat, double lon) {
+            return PatchValue(k, std::lround((lon - 9) / 0.25), std::lround((lat - 52) / 0.25));
+        });
+}
+
+void WritePatch(const Installation& installation, const std::string& file, const PatchSpec& spec,
+                const PatchGrid& grid, const PatchField& field) {
     CXVeskarPatch patch;
     CXRasterDouble* components[] = {patch.GetComponentX_Native(), patch.GetComponentY_Native(),
                                     patch.GetComponentZ_Native()};
     for (int k = 0; k < 3; ++k) {
-        components[k]->Create(52.0, 9.0, 4, 3, 0.25, 0.25);
-        for (int row = 0; row < 3; ++row)
-            for (int col = 0; col < 4; ++col)
-                components[k]->SetValue(row * 4 + col, PatchValue(k, row, col));
+        components[k]->Create(grid.lat0, grid.lon0, grid.nLat, grid.nLon, grid.step, grid.step);
+        for (int row = 0; row < grid.nLon; ++row)
+            for (int col = 0; col < grid.nLat; ++col)
+                components[k]->SetValue(row * grid.nLat + col, field(k, grid.lat0 + grid.step * col,
+                                                                     grid.lon0 + grid.step * row));
     }
     patch.SetUpPatch("DE", "test patch", spec.patchID, spec.name, spec.version, 0, spec.datum,
                      spec.lagestatus, spec.epsgCode, spec.ellipsoid, spec.project,

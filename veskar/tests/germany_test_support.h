@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,17 @@ struct PatchSpec {
 double PatchValue(int k, int row, int col);
 // Writes the patch file `file` of the patch directory.
 void WritePatch(const Installation& installation, const std::string& file, const PatchSpec& spec);
+
+// A patch raster of nLat x nLon nodes from (lat0, lon0) in steps of `step`
+// degrees, whose node values come from field(component, lat, lon).
+struct PatchGrid {
+    double lat0, lon0;
+    int nLat, nLon;
+    double step;
+};
+using PatchField = std::function<double(int component, double lat, double lon)>;
+void WritePatch(const Installation& installation, const std::string& file, const PatchSpec& spec,
+                const PatchGrid& grid, const PatchField& field);
 
 std::vector<std::string> Codes(TrVeskarStateList& list);
 

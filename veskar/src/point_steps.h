@@ -1,0 +1,105 @@
+// The small steps every point pipeline is made of: carrying a point between
+// systems in place, and sampling a correction raster with the failures
+// counted into the pipeline's result.
+#pragma once
+
+#include "tr_veskar_state.h"
+#include "trafokern/kv_koord.h"
+#include "trafokern/lusk_sys_dtm.h"
+#include "trafokern/raster.h"
+
+namespace veskar {
+
+constexpr double kRadToDeg = 57.29577951308232;
+
+// Degree corrections into radians, multiplied first as the rasters expect.
+inline double DegToRad(double degrees) {
+    return degrees * 3.141592653589793 / 180;
+}
+
+inline void ToCartesian(CXKvKoord& p, CXLuskSysDtm* system) {
+    p.tr_BLh2XYZ(system->GetSys());
+}
+inline void ToGeographic(CXKvKoord& p, CXLuskSysDtm* system) {
+    p.tr_XYZ2BLh(system->GetSys());
+}
+// Applies the system's seven parameters to a cartesian point.
+inline void Forward(CXKvKoord& p, CXLuskSysDtm* system) {
+    p.tr_ECF2XYZ(system->GetSys());
+}
+// Undoes them.
+inline void Inverse(CXKvKoord& p, CXLuskSysDtm* system) {
+    p.tr_XYZ2ECF(system->GetSys());
+}
+
+// Samples rasters at positions in radians with the accuracy values of one
+// point; each failed sample of a counted raster adds 1 to result.
+class RasterSampler {
+  public:
+    RasterSampler(const CXKvKoord& point, int& result) : m_point(point), m_result(result) {}
+
+    // 0 for an absent raster, which is not sampled; a failed sample gives
+    // what the raster left.
+    double operator()(CXRaster* raster, double B, double L, bool counted = true) {
+        if (!raster) return 0;
+        DB_koord record = m_point.get_koord();
+        record.x = B * kRadToDeg;
+        record.y = L * kRadToDeg;
+        record.z = 0;
+        if (raster->InterpolBilinear(&record) != 0 && counted) ++m_result;
+        return record.z;
+    }
+
+  private:
+    const CXKvKoord& m_point;
+    int& m_result;
+};
+
+// A Landessystem point carried into DB_REF: to cartesian on the state's
+// target system, its parameters, DB_REF's undone, to geographic on DB_REF.
+inline void StateToDbRef(CXKvKoord& p, CXLuskSysDtm* St, CXLuskSysDtm* Rt) {
+    ToCartesian(p, St);
+    Forward(p, St);
+    Inverse(p, Rt);
+    ToGeographic(p, Rt);
+}
+
+// The Brandenburg height for the datum change: the point 45 m above H is
+// carried into DB_REF, and H is raised by the geoid there less the height
+// gained on the way.
+inline double BranHeight(const CXKvKoord& p, double H, CXLuskSysDtm* St, CXLuskSysDtm* Rt,
+                         CXRaster* geoid, RasterSampler& sample) {
+    CXKvKoord K(p);
+    K.z() = H + 45;
+    StateToDbRef(K, St, Rt);
+    const double dh = K.z() - H - 45;
+    return H + sample(geoid, K.x(), K.y()) - dh;
+}
+
+// What the input step of an ETRS89 pipeline found: a point without height
+// (the model's height used), or a DHHN92 height H turned ellipsoidal.
+struct InputHeight {
+    bool noHeight = false;
+    bool fromDhhn92 = false;
+    double H = 0;
+};
+
+// The rasters of the ETRS89-Landessystem road: the height terms pH, Z and nn
+// only without the LD flag.
+struct LandRasters {
+    LandRasters(CTrVeskarState* S, CTrVeskarState* R, bool ld)
+        : N(R->GetDbRefGeoid()),
+          zp(R->GetZPatchDhhn92sub()),
+          nn(ld ? nullptr : R->GetRestfehlerNNUndulation()),
+          pB(S->GetPosDiffB()),
+          pL(S->GetPosDiffL()),
+          pH(ld ? nullptr : S->GetPosDiffH()),
+          rB(S->GetRestfehlerB()),
+          rL(S->GetRestfehlerL()),
+          xP(S->GetXPatch()),
+          yP(S->GetYPatch()),
+          Z(ld ? nullptr : S->GetZPatch()) {}
+    CXRaster *N, *zp, *nn, *pB, *pL, *pH, *rB, *rL, *xP, *yP, *Z;
+};
+
+}  // namespace veskar
