@@ -1,0 +1,33 @@
+#include "capi_library.h"
+
+#include <dlfcn.h>
+
+#include <stdexcept>
+
+namespace capi_test {
+
+namespace fs = std::filesystem;
+
+void* CapiLibrary::Load(const fs::path& root) {
+    const fs::path dir = root / "lib";
+    fs::create_directories(dir);
+    const fs::path file = dir / fs::path(VESKAR_NI_PATH).filename();
+    fs::copy_file(VESKAR_NI_PATH, file, fs::copy_options::overwrite_existing);
+    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) throw std::runtime_error(dlerror());
+    return handle;
+}
+
+CapiLibrary::CapiLibrary(const fs::path& root) : m_handle(Load(root)) {}
+
+CapiLibrary::~CapiLibrary() {
+    if (m_handle != nullptr) dlclose(m_handle);
+}
+
+void* CapiLibrary::Symbol(const char* name) const {
+    void* symbol = dlsym(m_handle, name);
+    if (symbol == nullptr) throw std::runtime_error(std::string("missing export ") + name);
+    return symbol;
+}
+
+}  // namespace capi_test
