@@ -23,7 +23,8 @@ class CapiLibrary {
 
     void* Symbol(const char* name) const;
 
-#define CAPI_FUNCTION(name) decltype(&::name) name = reinterpret_cast<decltype(&::name)>(Symbol(#name))
+#define CAPI_FUNCTION(name) \
+    decltype(&::name) name = reinterpret_cast<decltype(&::name)>(Symbol(#name))
     CAPI_FUNCTION(VeskarInit);
     CAPI_FUNCTION(VeskarInit2DTo3D);
     CAPI_FUNCTION(VeskarDestroy);

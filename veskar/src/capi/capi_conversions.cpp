@@ -21,8 +21,8 @@ bool processSystemSet = false;
 // A system of the given names and projection values (degrees and metres,
 // stored as given); 0, 21 unknown ellipsoid, 20 unknown projection.
 int BuildSystem(CXLuskSysDtm& system, const char* ellipsoid, const char* projection, int strip,
-                int forceStrip, double lat0, double lon0, double falseEasting,
-                double falseNorthing, double scale) {
+                int forceStrip, double lat0, double lon0, double falseEasting, double falseNorthing,
+                double scale) {
     if (ellipsoid == nullptr || system.SetEllipsoid(wxString::FromUTF8(ellipsoid)) != 0) {
         std::fputs("Invalid ellipsoid name\n", stderr);
         return 21;
@@ -92,9 +92,9 @@ int VeskarInitSystem(const char* ellipsoid, const char* projection, int strip, i
     return veskar_capi::Guarded("Exception %s", "Unresolved exception", [&] {
         // Built aside, so that a failure keeps the previous system.
         CXLuskSysDtm system;
-        const int result = veskar_capi::BuildSystem(system, ellipsoid, projection, strip,
-                                                    forceStrip, lat0, lon0, falseEasting,
-                                                    falseNorthing, scale);
+        const int result =
+            veskar_capi::BuildSystem(system, ellipsoid, projection, strip, forceStrip, lat0, lon0,
+                                     falseEasting, falseNorthing, scale);
         if (result != 0) return result;
         veskar_capi::ProcessSystem() = system;
         veskar_capi::processSystemSet = true;
@@ -103,15 +103,13 @@ int VeskarInitSystem(const char* ellipsoid, const char* projection, int strip, i
 }
 
 int VeskarStructllh2xyz(const DB_koord* in, DB_koord* out, const char* ellipsoid) {
-    return ConvertWithEllipsoid(in, out, ellipsoid,
-                                "VeskarStructllh2xyz error while initializing system\n",
-                                tr_BLh2XYZ);
+    return ConvertWithEllipsoid(
+        in, out, ellipsoid, "VeskarStructllh2xyz error while initializing system\n", tr_BLh2XYZ);
 }
 
 int VeskarStructxyz2llh(const DB_koord* in, DB_koord* out, const char* ellipsoid) {
-    return ConvertWithEllipsoid(in, out, ellipsoid,
-                                "VeskarStructxyz2llh error while initializing system\n",
-                                tr_XYZ2BLh);
+    return ConvertWithEllipsoid(
+        in, out, ellipsoid, "VeskarStructxyz2llh error while initializing system\n", tr_XYZ2BLh);
 }
 
 int VeskarStructllh2xyzEx(const DB_koord* in, DB_koord* out) {

@@ -68,8 +68,8 @@ void FillRecord(CTrVeskarState& state, SStateInfoEx& record) {
     CopyText(record.code, state.GetCode());
     CopyText(record.summary,
              wxString::Format("%s %s %s %s %s %s", state.GetDatum(), state.GetPositionStatus(),
-                              state.GetEllipsoid(), state.GetProjection(),
-                              state.GetHeightSystem(), state.GetDescription()));
+                              state.GetEllipsoid(), state.GetProjection(), state.GetHeightSystem(),
+                              state.GetDescription()));
     FillSystem(state, record);
 }
 

@@ -61,8 +61,7 @@ int GetPossibleStatesEx(void* handle, SStateInfoEx* records) {
 }
 
 int GetPossibleStatesEx2(void* handle, SStateInfoEx2* records) {
-    return Guarded("GetPossibleStatesEx2 exception %s",
-                   "GetPossibleStatesEx2 unresolved exception",
+    return Guarded("GetPossibleStatesEx2 exception %s", "GetPossibleStatesEx2 unresolved exception",
                    [&] { return veskar_capi::FillRecords(handle, records); });
 }
 
