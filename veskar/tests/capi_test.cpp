@@ -1,12 +1,15 @@
 // The C interface without handles: messages, versions, the refusals of null
 // arguments and the conversions, through a loaded copy of the library.
 #include <gtest/gtest.h>
+#include <wx/init.h>
 
 #include <GeographicLib/Geocentric.hpp>
 #include <GeographicLib/TransverseMercator.hpp>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "capi_library.h"
 #include "geoid_fixtures.h"
@@ -170,6 +173,22 @@ TEST_F(Capi, NullArgumentsAreRefused) {
     EXPECT_EQ(lib->VeskarStructxyz2llhEx(&p, nullptr), -99);
     EXPECT_EQ(lib->VeskarStructllh2RHhEx(nullptr, &p), -99);
     EXPECT_EQ(lib->VeskarStructRHh2llhEx(&p, nullptr), -99);
+}
+
+// Log lines from threads other than the main one reach the active target
+// at once, with or without the widget library initialised.
+TEST_F(Capi, LogLinesFromOtherThreads) {
+    for (bool initialised : {false, true}) {
+        SCOPED_TRACE(initialised);
+        std::unique_ptr<wxInitializer> init;
+        if (initialised) init = std::make_unique<wxInitializer>();
+        WxLogCapture log;
+        std::thread caller([] { lib->VeskarDestroy(nullptr); });
+        caller.join();
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].text, "VeskarDestroy exception 4: Veskar Handle not initialized.");
+        EXPECT_EQ(log.lines()[0].level, wxLOG_Error);
+    }
 }
 
 TEST_F(Capi, ConversionsWithAnEllipsoid) {

@@ -1,7 +1,5 @@
 // Conversions between geographic, cartesian and projected coordinates in one
 // process-wide reference system, or in a temporary one of a given ellipsoid.
-#include <wx/log.h>
-
 #include <cstdio>
 
 #include "capi_guard.h"
@@ -31,7 +29,7 @@ int BuildSystem(CXLuskSysDtm& system, const char* ellipsoid, const char* project
         if (projection == nullptr) throw new CXKvException("No projection name.", 201);
         system.SetProjParams(wxString::FromUTF8(projection), strip, forceStrip);
     } catch (CXKvException* e) {
-        wxLogError("exception %s", e->GetErrorText());
+        LogError("exception " + e->GetErrorText());
         delete e;
         throw new CXKvException("No valid proj with this name found.", 20);
     }

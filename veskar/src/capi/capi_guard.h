@@ -3,10 +3,9 @@
 // is logged with a fixed line and gives -99. No exception leaves the library.
 #pragma once
 
-#include <wx/log.h>
-
 #include <utility>
 
+#include "capi_log.h"
 #include "trafokern/kv_exception.h"
 
 namespace veskar_capi {
@@ -27,11 +26,11 @@ int Guarded(const char* exceptionLine, const char* otherLine, Work&& work) {
         return std::forward<Work>(work)();
     } catch (CXKvException* e) {
         const int code = e->GetCode();
-        wxLogError(exceptionLine, e->GetErrorText());
+        LogError(wxString::Format(exceptionLine, e->GetErrorText()));
         delete e;
         return code;
     } catch (...) {
-        wxLogError("%s", otherLine);
+        LogError(otherLine);
         return kUnforeseen;
     }
 }

@@ -1,6 +1,4 @@
 // Opening and closing handles.
-#include <wx/log.h>
-
 #include "capi_guard.h"
 #include "capi_startup.h"
 #include "nh_model.h"
@@ -19,7 +17,7 @@ namespace {
 // half-built object is returned, and the caller destroys it.
 void* CreateHandle(int* status, bool withDgm) {
     if (status == nullptr) {
-        wxLogError("Illegal parameter, ret");
+        LogError("Illegal parameter, ret");
         return nullptr;
     }
     RunStartupOnce();
