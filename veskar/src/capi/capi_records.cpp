@@ -51,6 +51,15 @@ void FillSystem(CTrVeskarState& state, Record& record) {
     record.patched = state.GetPatched();
 }
 
+// Version, name and both codes of the two extended records.
+template <class Record>
+void FillCodes(CTrVeskarState& state, Record& record) {
+    record.version = 2;
+    CopyText(record.name, state.GetName());
+    CopyText(record.shortCode, state.GetShortCode());
+    CopyText(record.code, state.GetCode());
+}
+
 }  // namespace
 
 void FillRecord(CTrVeskarState& state, SStateInfo& record) {
@@ -62,10 +71,7 @@ void FillRecord(CTrVeskarState& state, SStateInfo& record) {
 }
 
 void FillRecord(CTrVeskarState& state, SStateInfoEx& record) {
-    record.version = 2;
-    CopyText(record.name, state.GetName());
-    CopyText(record.shortCode, state.GetShortCode());
-    CopyText(record.code, state.GetCode());
+    FillCodes(state, record);
     CopyText(record.summary,
              wxString::Format("%s %s %s %s %s %s", state.GetDatum(), state.GetPositionStatus(),
                               state.GetEllipsoid(), state.GetProjection(), state.GetHeightSystem(),
@@ -74,10 +80,7 @@ void FillRecord(CTrVeskarState& state, SStateInfoEx& record) {
 }
 
 void FillRecord(CTrVeskarState& state, SStateInfoEx2& record) {
-    record.version = 2;
-    CopyText(record.name, state.GetName());
-    CopyText(record.shortCode, state.GetShortCode());
-    CopyText(record.code, state.GetCode());
+    FillCodes(state, record);
     CopyText(record.datum, state.GetDatum());
     CopyText(record.positionStatus, state.GetPositionStatus());
     CopyText(record.ellipsoid, state.GetEllipsoid());
