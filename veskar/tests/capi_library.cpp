@@ -20,9 +20,10 @@ void* CapiLibrary::Load(const fs::path& root) {
 
 CapiLibrary::CapiLibrary(const fs::path& root) : m_handle(Load(root)) {}
 
-CapiLibrary::~CapiLibrary() {
-    if (m_handle != nullptr) dlclose(m_handle);
-}
+// The library stays loaded for the process, as for its real callers: its
+// process-wide singletons live behind pointers in its own statics, which an
+// unload would unmap before the leak check sees them.
+CapiLibrary::~CapiLibrary() = default;
 
 void* CapiLibrary::Symbol(const char* name) const {
     void* symbol = dlsym(m_handle, name);

@@ -15,7 +15,7 @@ class CapiLibrary {
     void* m_handle;
 
   public:
-    // Copies the built library to root/lib and loads it.
+    // Copies the built library to root/lib and loads it for the process.
     explicit CapiLibrary(const std::filesystem::path& root);
     ~CapiLibrary();
     CapiLibrary(const CapiLibrary&) = delete;
