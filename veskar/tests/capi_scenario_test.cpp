@@ -1,0 +1,161 @@
+// The C interface on patch directories of an installation of its own: the
+// library's start-up reads the patch directory once per process, so each
+// scenario runs in a process of its own (one CTest entry each).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "capi_library.h"
+#include "germany_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using germany_test::PatchSpec;
+using germany_test::WritePatch;
+
+PatchSpec Patch(std::uint32_t version) {
+    return {"NISA7P", version, "Hannover", "DHDN", "LS", "31467", "BESSEL", "GK", "DHHN2016"};
+}
+
+std::string Field(const char* field, size_t size) {
+    return std::string(field, strnlen(field, size));
+}
+#define FIELD(f) Field(f, sizeof(f))
+
+class CapiScenario : public germany_test::ProcessScenario {
+  protected:
+    std::unique_ptr<capi_test::CapiLibrary> Load() {
+        return std::make_unique<capi_test::CapiLibrary>(installation.root.path());
+    }
+    std::string Root() const { return fs::canonical(installation.root.path()).string(); }
+};
+
+TEST_F(CapiScenario, ThreePatches) {
+    for (std::uint32_t version : {53u, 55u, 57u})
+        WritePatch(installation, "p" + std::to_string(version) + ".bin", Patch(version));
+    setenv("TARVO_GLOBAL_DIR", "/somewhere/else", 1);
+    setenv("GEOID_PATH", "/geoid", 1);
+    auto lib = Load();
+    testing::internal::CaptureStderr();
+    int status = -1;
+    void* h = lib->VeskarInit(&status);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "*** Warning: ignoring existing variables TARVO_GLOBAL_DIR, ... ***\n");
+    ASSERT_EQ(status, 0);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(std::getenv("TARVO_GLOBAL_DIR"), Root());
+    EXPECT_EQ(std::getenv("TARVO_USER_DIR"), Root());
+    EXPECT_EQ(std::getenv("GEOID_PATH"), nullptr);
+
+    unsigned count = 0;
+    ASSERT_EQ(lib->GetNPossibleStates(h, &count), 0);
+    ASSERT_EQ(count, 3u);
+    std::vector<SStateInfo> records(count);
+    ASSERT_EQ(lib->GetPossibleStates(h, records.data()), 0);
+    EXPECT_EQ(records[0].version, 2);
+    EXPECT_EQ(FIELD(records[0].code), "NISA7P_P53");
+    EXPECT_EQ(FIELD(records[2].code), "NISA7P_P57");
+    EXPECT_EQ(FIELD(records[0].compX), "R");
+    EXPECT_EQ(FIELD(records[0].compY), "H");
+    EXPECT_EQ(FIELD(records[0].compZ), "H");
+    EXPECT_EQ(records[0].projectionId, 1);
+    EXPECT_EQ(records[0].patched, 1);
+    EXPECT_EQ(FIELD(records[0].description), "Hannover");
+
+    std::vector<SStateInfoEx> ex(count);
+    ASSERT_EQ(lib->GetPossibleStatesEx(h, ex.data()), 0);
+    EXPECT_EQ(FIELD(ex[1].code), "NISA7P_P55");
+    EXPECT_EQ(FIELD(ex[1].shortCode), "NISA7P_P55");
+    EXPECT_EQ(FIELD(ex[1].summary), "DHDN LS BESSEL GK DHHN2016 Hannover");
+    EXPECT_EQ(ex[1].patched, 1);
+
+    std::vector<SStateInfoEx2> ex2(count);
+    ASSERT_EQ(lib->GetPossibleStatesEx2(h, ex2.data()), 0);
+    EXPECT_EQ(FIELD(ex2[2].code), "NISA7P_P57");
+    EXPECT_EQ(FIELD(ex2[2].datum), "DHDN");
+    EXPECT_EQ(FIELD(ex2[2].ellipsoid), "BESSEL");
+    EXPECT_EQ(FIELD(ex2[2].heightSystem), "DHHN2016");
+    EXPECT_EQ(ex2[2].patchVersion, 57);
+    EXPECT_EQ(ex2[2].epsgCode, 31467);
+    EXPECT_EQ(ex2[2].projectionId, 1);
+
+    EXPECT_EQ(lib->GetPatchVersion(h, "nisa7p_p55"), 55);
+    EXPECT_EQ(lib->GetPatchVersion(h, "NISA7P_P54"), -1);
+    EXPECT_EQ(lib->GetPatchVersion(h, nullptr), -1);
+    EXPECT_EQ(lib->GetPatchVersion(nullptr, "NISA7P_P53"), -4);
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(lib->VeskarGiveOverViewStates(h), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Verfuegbare Laender:\n"
+              " NR         ID NAME\n"
+              "000 NISA7P_P53 Hannover\n"
+              "001 NISA7P_P55 Hannover\n"
+              "002 NISA7P_P57 Hannover\n");
+
+    // The start-up runs once per process, whatever the environment says later.
+    setenv("TARVO_GLOBAL_DIR", "/changed", 1);
+    void* second = lib->VeskarInit(&status);
+    EXPECT_EQ(status, 0);
+    EXPECT_STREQ(std::getenv("TARVO_GLOBAL_DIR"), "/changed");
+    EXPECT_EQ(lib->VeskarDestroy(second), 0);
+    EXPECT_EQ(lib->VeskarDestroy(h), 0);
+}
+
+TEST_F(CapiScenario, NoPatch) {
+    fs::create_directories(installation.PatchDir());
+    auto lib = Load();
+    int status = -1;
+    void* h = lib->VeskarInit(&status);
+    ASSERT_EQ(status, 0);
+    unsigned count = 99;
+    ASSERT_EQ(lib->GetNPossibleStates(h, &count), 0);
+    EXPECT_EQ(count, 0u);
+    SStateInfoEx2 untouched;
+    std::memset(&untouched, 0x5a, sizeof untouched);
+    EXPECT_EQ(lib->GetPossibleStatesEx2(h, &untouched), 0);
+    EXPECT_EQ(untouched.version, 0x5a5a5a5a);
+    EXPECT_EQ(lib->VeskarDestroy(h), 0);
+}
+
+TEST_F(CapiScenario, DuplicatePatches) {
+    WritePatch(installation, "a.bin", Patch(53));
+    WritePatch(installation, "b.bin", Patch(53));
+    WritePatch(installation, "c.bin", Patch(55));
+    auto lib = Load();
+    int status = -1;
+    void* h = lib->VeskarInit(&status);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(status, 1335);
+    unsigned count = 0;
+    ASSERT_EQ(lib->GetNPossibleStates(h, &count), 0);
+    ASSERT_LT(count, 3u);
+    // Records sized for count, with a canary behind them.
+    std::vector<SStateInfoEx2> records(count + 1);
+    std::memset(records.data(), 0x5a, records.size() * sizeof(SStateInfoEx2));
+    EXPECT_EQ(lib->GetPossibleStatesEx2(h, records.data()), 0);
+    EXPECT_EQ(records[count].version, 0x5a5a5a5a);
+    std::vector<SStateInfo> plain(count + 1);
+    std::memset(plain.data(), 0x5a, plain.size() * sizeof(SStateInfo));
+    EXPECT_EQ(lib->GetPossibleStates(h, plain.data()), 0);
+    EXPECT_EQ(plain[count].version, 0x5a5a5a5a);
+    EXPECT_EQ(lib->VeskarDestroy(h), 0);
+}
+
+TEST_F(CapiScenario, MissingDgmIndex) {
+    WritePatch(installation, "a.bin", Patch(53));
+    auto lib = Load();
+    int status = -1;
+    void* h = lib->VeskarInit2DTo3D(&status);
+    EXPECT_EQ(status, 16);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(lib->VeskarDestroy(h), 0);
+}
+
+}  // namespace
