@@ -4,6 +4,7 @@
 #include <new>
 
 #include "dgm_ostav_loading.h"
+#include "nh_model.h"
 #include "states_7p.h"
 #include "states_dhdn.h"
 #include "trafokern/kv_exception.h"
@@ -76,6 +77,33 @@ void CXTrVeskarNiedersachsen::RemoveInvalidStates() {
     }
 }
 
+int CXTrVeskarNiedersachsen::TrPointET2LS(const DB_koord* in, DB_koord* out) {
+    if (m_inFormat != 0 && in->z < veskar::kNoHeight) return 13;
+    return CXTrVeskarGermany::TrPointET2LS(in, out);
+}
+
+int CXTrVeskarNiedersachsen::TrPointLS2ET(const DB_koord* in, DB_koord* out) {
+    if (m_inFormat == 0) return 24;
+    if (in->z < veskar::kNoHeight) return 13;
+    return CXTrVeskarGermany::TrPointLS2ET(in, out);
+}
+
+int CXTrVeskarNiedersachsen::TrPointET2DB(const DB_koord*, DB_koord*) {
+    return 99;
+}
+
+int CXTrVeskarNiedersachsen::TrPointDB2LS(const DB_koord*, DB_koord*) {
+    return 99;
+}
+
+int CXTrVeskarNiedersachsen::TrPointDB2ET(const DB_koord*, DB_koord*) {
+    return 99;
+}
+
+int CXTrVeskarNiedersachsen::TrPointLS2DB(const DB_koord*, DB_koord*) {
+    return 99;
+}
+
 CXTrVeskarNiedersachsenWithDGM::CXTrVeskarNiedersachsenWithDGM(int heightSystem)
     : CXTrVeskarNiedersachsen(heightSystem) {}
 
@@ -104,4 +132,40 @@ void CXTrVeskarNiedersachsenWithDGM::Init() {
 
 void CXTrVeskarNiedersachsenWithDGM::LoadDgm() {
     veskar::LoadOstavDgm(m_dgm);
+}
+
+bool CXTrVeskarNiedersachsenWithDGM::HasDgm() const {
+    return m_currentState && m_currentState->GetDgm();
+}
+
+int CXTrVeskarNiedersachsenWithDGM::TrPointET2LS(const DB_koord* in, DB_koord* out) {
+    if (!HasDgm()) return 14;
+    // Pass 1 turns 50 m of ellipsoidal height into a Landessystem height;
+    // pass 2 starts from the ellipsoidal height that belongs to the terrain.
+    DB_koord copy = *in;
+    copy.z = 50;
+    const int first = CXTrVeskarGermany::TrPointET2LS(&copy, out);
+    if (first != 100) return first;
+    const double h1 = out->z;
+    DB_koord terrain = *out;
+    terrain.z = 0;
+    GetDgmHeight(&terrain);
+    copy = *in;
+    copy.z = 50 - h1 + terrain.z;
+    const int second = CXTrVeskarGermany::TrPointET2LS(&copy, out);
+    GetDgmHeight(out);
+    return second;
+}
+
+int CXTrVeskarNiedersachsenWithDGM::TrPointLS2ET(const DB_koord* in, DB_koord* out) {
+    if (!HasDgm()) return 14;
+    try {
+        DB_koord copy = *in;
+        GetDgmHeight(&copy);
+        return CXTrVeskarGermany::TrPointLS2ET(&copy, out);
+    } catch (CXKvException* e) {
+        const int code = e->GetCode();
+        delete e;
+        return code;
+    }
 }

@@ -24,6 +24,22 @@ class CXTrVeskarNiedersachsen : public CXTrVeskarGermany {
     void CreateStates() override;
     // Deletes every listed state whose code IsValidStateCode refuses.
     virtual void RemoveInvalidStates();
+
+    using CXTrVeskarGermany::TrPointDB2ET;
+    using CXTrVeskarGermany::TrPointDB2LS;
+    using CXTrVeskarGermany::TrPointET2DB;
+    using CXTrVeskarGermany::TrPointET2LS;
+    using CXTrVeskarGermany::TrPointLS2DB;
+    using CXTrVeskarGermany::TrPointLS2ET;
+    // 13 for a point without height; out is left untouched.
+    int TrPointET2LS(const DB_koord* in, DB_koord* out) override;
+    // 24 for cartesian input, 13 for a point without height.
+    int TrPointLS2ET(const DB_koord* in, DB_koord* out) override;
+    // The DB_REF modes are not offered: 99, out untouched.
+    int TrPointET2DB(const DB_koord* in, DB_koord* out) override;
+    int TrPointDB2LS(const DB_koord* in, DB_koord* out) override;
+    int TrPointDB2ET(const DB_koord* in, DB_koord* out) override;
+    int TrPointLS2DB(const DB_koord* in, DB_koord* out) override;
 };
 
 class CXTrVeskarNiedersachsenWithDGM : public CXTrVeskarNiedersachsen {
@@ -43,6 +59,17 @@ class CXTrVeskarNiedersachsenWithDGM : public CXTrVeskarNiedersachsen {
     // Takes and opens the shared terrain model (codes of veskar::LoadOstavDgm).
     virtual void LoadDgm();
 
+    using CXTrVeskarNiedersachsen::TrPointET2LS;
+    using CXTrVeskarNiedersachsen::TrPointLS2ET;
+    // The input height is ignored: the output lies on the terrain, its height
+    // the terrain height there. 14 without a terrain model; the model's
+    // errors (15, 98) leave as exceptions.
+    int TrPointET2LS(const DB_koord* in, DB_koord* out) override;
+    // The input height is the terrain height at the input position; 14
+    // without a terrain model, the model's errors as their codes.
+    int TrPointLS2ET(const DB_koord* in, DB_koord* out) override;
+
   private:
+    bool HasDgm() const;
     CDgmOstav* m_dgm = nullptr;
 };

@@ -5,6 +5,9 @@
 // CTest entry each).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +15,7 @@
 
 #include "agency_model_writer.h"
 #include "germany_test_support.h"
+#include "pipelines_test_support.h"
 #include "tr_veskar_niedersachsen.h"
 #include "veskar_test_support.h"
 
@@ -21,6 +25,8 @@ namespace fs = std::filesystem;
 using germany_test::Codes;
 using germany_test::PatchSpec;
 using germany_test::WritePatch;
+using pipelines_test::Geographic;
+using pipelines_test::Record;
 
 PatchSpec Patch(const char* id, std::uint32_t version) {
     return {id, version, "Hannover", "DHDN", "LS", "EPSG:31467", "BESSEL", "GK", "DHHN2016"};
@@ -28,6 +34,21 @@ PatchSpec Patch(const char* id, std::uint32_t version) {
 
 // A point of the writer's standard model: its constant tile of 42 m.
 constexpr double kConstE = 3501500, kConstN = 5800500;
+
+// A record no operation writes, to see that out stays untouched.
+const DB_koord kUntouched = {7, 7, 7, 7, 7, 7, 7, 7, 7};
+
+bool IsUntouched(const DB_koord& out) {
+    return std::memcmp(&out, &kUntouched, sizeof out) == 0;
+}
+
+// Sets up a mode on NISA7P_P53 with the given formats.
+template <class Handle>
+int SetUpMode(Handle& handle, const char* mode, int inFormat, int outFormat) {
+    handle.SetTransformation(mode);
+    return handle.InitTransformation("NISA7P_P53", 0, 0, false, 0, 0, 0, inFormat, outFormat, false,
+                                     0);
+}
 
 class NisaScenario : public germany_test::ProcessScenario {
   protected:
@@ -37,6 +58,13 @@ class NisaScenario : public germany_test::ProcessScenario {
         WritePatch(installation, "c.bin", Patch("NISA", 53));
         WritePatch(installation, "d.bin", Patch("NISA7P", 58));
         WritePatch(installation, "e.bin", Patch("nisa7p", 54));
+    }
+
+    // NISA7P_P53 with a patch of zero corrections over 51-56 N x 6-12 E, so
+    // that points there run through.
+    void WriteZeroPatch() {
+        WritePatch(installation, "a.bin", Patch("NISA7P", 53), {51.0, 6.0, 11, 13, 0.5},
+                   [](int, double, double) { return 0.0; });
     }
 
     void WriteModel() {
@@ -147,6 +175,152 @@ TEST_F(NisaScenario, MissingDgmIndex) {
     DB_koord point{kConstE, kConstN, 0, 0, 0, 0, 0, 0, 0};
     ASSERT_TRUE(later.GetDgmHeight(&point));
     EXPECT_EQ(point.z, 42.0);
+}
+
+TEST_F(NisaScenario, PointCodes) {
+    WriteZeroPatch();
+    CXTrVeskarNiedersachsen nisa(1);
+    nisa.Init();
+    const DB_koord noHeight = Geographic(52.3759, 9.7320, -1e9);
+    const DB_koord gkNoHeight = Record(3549920.75, 5804981.77, -1e9);
+    const DB_koord gk = Record(3549920.75, 5804981.77, 56.36);
+    DB_koord out = kUntouched;
+
+    // The DB_REF modes are refused whatever the set-up.
+    using Operation = int (CXTrVeskarNiedersachsen::*)(const DB_koord*, DB_koord*);
+    const Operation dbRef[] = {
+        &CXTrVeskarNiedersachsen::TrPointET2DB, &CXTrVeskarNiedersachsen::TrPointDB2LS,
+        &CXTrVeskarNiedersachsen::TrPointDB2ET, &CXTrVeskarNiedersachsen::TrPointLS2DB};
+    for (Operation op : dbRef) {
+        EXPECT_EQ((nisa.*op)(&gk, &out), 99);
+        EXPECT_TRUE(IsUntouched(out));
+    }
+    // The point forms reach the record forms too.
+    CXKvPoint pointIn, pointOut;
+    *pointIn.GetKoord() = gk;
+    EXPECT_EQ(nisa.TrPointLS2DB(&pointIn, &pointOut), 99);
+
+    ASSERT_EQ(SetUpMode(nisa, "ETLS", 1, 2), 0);
+    EXPECT_EQ(nisa.TrPointET2LS(&noHeight, &out), 13);
+    EXPECT_TRUE(IsUntouched(out));
+    const DB_koord withHeight = Geographic(52.3759, 9.7320, 100);
+    EXPECT_EQ(nisa.TrPointET2LS(&withHeight, &out), 100);
+    // Cartesian input has no height field to check.
+    ASSERT_EQ(SetUpMode(nisa, "ETLS", 0, 2), 0);
+    const DB_koord cartesian = Record(3845824.833147, 659589.760612, 5028525.355189);
+    EXPECT_EQ(nisa.TrPointET2LS(&cartesian, &out), 100);
+
+    ASSERT_EQ(SetUpMode(nisa, "LSET", 2, 1), 0);
+    out = kUntouched;
+    EXPECT_EQ(nisa.TrPointLS2ET(&gkNoHeight, &out), 13);
+    EXPECT_TRUE(IsUntouched(out));
+    EXPECT_EQ(nisa.TrPointLS2ET(&gk, &out), 100);
+    ASSERT_EQ(SetUpMode(nisa, "LSET", 0, 1), 0);
+    out = kUntouched;
+    EXPECT_EQ(nisa.TrPointLS2ET(&gk, &out), 24);
+    EXPECT_TRUE(IsUntouched(out));
+}
+
+TEST_F(NisaScenario, DgmWithoutModel) {
+    WriteZeroPatch();
+    CXTrVeskarNiedersachsenWithDGM dgm(1);
+    const DB_koord in = Geographic(52.3759, 9.7320, 100);
+    const DB_koord gk = Record(3549920.75, 5804981.77, 56.36);
+    DB_koord out = kUntouched;
+    EXPECT_EQ(veskar_test::ThrownCode([&] { dgm.Init(); }), 16);
+    // Without a current state, then with one that has no model.
+    EXPECT_EQ(dgm.TrPointET2LS(&in, &out), 14);
+    EXPECT_EQ(dgm.TrPointLS2ET(&gk, &out), 14);
+    ASSERT_EQ(SetUpMode(dgm, "ETLS", 1, 2), 0);
+    EXPECT_EQ(dgm.TrPointET2LS(&in, &out), 14);
+    ASSERT_EQ(SetUpMode(dgm, "LSET", 2, 1), 0);
+    EXPECT_EQ(dgm.TrPointLS2ET(&gk, &out), 14);
+    EXPECT_TRUE(IsUntouched(out));
+}
+
+// Keys of the 3 x 3 km around a Gauss-Krueger position.
+std::vector<std::int32_t> KeysAround(const DB_koord& gk) {
+    std::vector<std::int32_t> keys;
+    const auto e = static_cast<std::int32_t>(std::floor(gk.x / 1000));
+    const auto n = static_cast<std::int32_t>(std::floor(gk.y / 1000));
+    for (int de = -1; de <= 1; ++de)
+        for (int dn = -1; dn <= 1; ++dn) keys.push_back((e + de) * 10000 + n + dn);
+    return keys;
+}
+
+TEST_F(NisaScenario, DgmRoad) {
+    WriteZeroPatch();
+    // Where the plain variant puts the test points decides where the model
+    // has terrain: constant tiles around each, one in each strip.
+    CXTrVeskarNiedersachsen plain(1);
+    plain.Init();
+    ASSERT_EQ(SetUpMode(plain, "ETLS", 1, 2), 0);
+    struct Point {
+        double lat, lon;
+        std::int32_t terrain;  // metres
+        DB_koord gk;           // the plain ETLS at 50 m
+    };
+    Point points[] = {{52.3759, 9.7320, 73, {}}, {52.5, 7.2, -12, {}}};
+    agency_model::Model model = agency_model::StandardModel();
+    for (Point& p : points) {
+        const DB_koord in = Geographic(p.lat, p.lon, 50);
+        ASSERT_EQ(plain.TrPointET2LS(&in, &p.gk), 100);
+        for (std::int32_t key : KeysAround(p.gk))
+            model.tiles.push_back(agency_model::ConstantTile(key, p.terrain));
+    }
+    std::sort(
+        model.tiles.begin(), model.tiles.end(),
+        [](const agency_model::Tile& a, const agency_model::Tile& b) { return a.key < b.key; });
+    const fs::path dir = installation.root.path() / "components" / "veskar" / "dgm";
+    fs::create_directories(dir);
+    agency_model::Write(model, (dir / "ostavdgm.idx").string());
+
+    CXTrVeskarNiedersachsenWithDGM dgm(1);
+    dgm.Init();
+    ASSERT_EQ(SetUpMode(dgm, "ETLS", 1, 2), 0);
+    for (const Point& p : points) {
+        SCOPED_TRACE(p.lon);
+        // The second pass starts from the ellipsoidal height of the terrain.
+        DB_koord expected;
+        const DB_koord second = Geographic(p.lat, p.lon, 50 - p.gk.z + p.terrain);
+        ASSERT_EQ(plain.TrPointET2LS(&second, &expected), 100);
+        DB_koord results[2];
+        const double heights[] = {300, -1e9};
+        for (int i = 0; i < 2; ++i) {
+            const DB_koord in = Geographic(p.lat, p.lon, heights[i]);
+            ASSERT_EQ(dgm.TrPointET2LS(&in, &results[i]), 100);
+            EXPECT_EQ(results[i].z, p.terrain);
+            EXPECT_NEAR(results[i].x, expected.x, 1e-9);
+            EXPECT_NEAR(results[i].y, expected.y, 1e-9);
+        }
+        EXPECT_EQ(std::memcmp(&results[0], &results[1], sizeof results[0]), 0);
+    }
+    // Outside the model the terrain error leaves the operation.
+    const DB_koord outside = Geographic(53.5, 10.5, 50);
+    DB_koord out;
+    EXPECT_EQ(veskar_test::ThrownCode([&] { dgm.TrPointET2LS(&outside, &out); }), 15);
+
+    // LSET takes the terrain height at the input position.
+    ASSERT_EQ(SetUpMode(dgm, "LSET", 2, 1), 0);
+    ASSERT_EQ(SetUpMode(plain, "LSET", 2, 1), 0);
+    for (const Point& p : points) {
+        SCOPED_TRACE(p.lon);
+        DB_koord expected, got;
+        const DB_koord atTerrain = Record(p.gk.x, p.gk.y, p.terrain);
+        ASSERT_EQ(plain.TrPointLS2ET(&atTerrain, &expected), 100);
+        const DB_koord in = Record(p.gk.x, p.gk.y, 999);
+        ASSERT_EQ(dgm.TrPointLS2ET(&in, &got), 100);
+        EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0);
+    }
+    // The model's errors come back as codes: a gap, and a node without data.
+    struct Failing {
+        double e, n;
+        int code;
+    };
+    for (const Failing f : {Failing{3501500, 5801500, 15}, Failing{3500500, 5801200, 98}}) {
+        const DB_koord in = Record(f.e, f.n, 0);
+        EXPECT_EQ(dgm.TrPointLS2ET(&in, &out), f.code) << f.e << " " << f.n;
+    }
 }
 
 }  // namespace
