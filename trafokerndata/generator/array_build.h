@@ -10,10 +10,10 @@ namespace gridgen {
 
 using Array = std::vector<std::uint16_t>;
 
-// One array per specification, in the same order.
+// One array per description, in the same order.
 std::vector<Array> BuildArrays(const std::vector<ArraySpec>& specs);
 
-// The index of the specification with this id; -1 when there is none.
+// The index of the description with this id; -1 when there is none.
 int FindSpec(const std::vector<ArraySpec>& specs, const char* id);
 
 }  // namespace gridgen
