@@ -150,7 +150,7 @@ Array ChangeBlock(const ArraySpec& spec, const Array& area1) {
         const int index = order[k];
         const double t = 1 - double(Distance2(index % spec.nX, index / spec.nX, centre)) / edge2;
         const int raised = nodes[index] + 1 + int(kBumpHeight * t * t + 0.5);
-        // Out of range only in a broken specification; the checks report it.
+        // Out of range only in a broken description; the checks report it.
         nodes[index] = std::uint16_t(std::min(raised, int(kTop)));
     }
     return nodes;

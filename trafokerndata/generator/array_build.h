@@ -1,4 +1,4 @@
-// Builds the built-in arrays from their specifications.
+// Builds the built-in arrays from their descriptions.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// Checks each built array against its specification and describes it in one
+// Checks each built array against its description and describes it in one
 // summary line.
 #pragma once
 

@@ -2,7 +2,7 @@
 //   trafokerndata_gen [--out DIR] [--summary] [--pgm DIR]
 // --out writes the files the library embeds, --summary prints one line per
 // array, --pgm writes pictures for a look by eye. Every array is checked
-// against its specification first; a broken constraint fails the run (exit 1)
+// against its description first; a broken constraint fails the run (exit 1)
 // and so the build.
 #include <cstdio>
 #include <cstring>
