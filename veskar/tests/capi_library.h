@@ -34,6 +34,10 @@ class CapiLibrary {
     CAPI_FUNCTION(GetPossibleStatesEx2);
     CAPI_FUNCTION(VeskarGiveOverViewStates);
     CAPI_FUNCTION(GetPatchVersion);
+    CAPI_FUNCTION(VeskarStructInit);
+    CAPI_FUNCTION(VeskarStructEx2);
+    CAPI_FUNCTION(VeskarStructEx);
+    CAPI_FUNCTION(VeskarStruct);
     CAPI_FUNCTION(VeskarInitSystem);
     CAPI_FUNCTION(VeskarStructllh2xyz);
     CAPI_FUNCTION(VeskarStructxyz2llh);

@@ -3,6 +3,7 @@
 // scenario runs in a process of its own (one CTest entry each).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -155,6 +156,119 @@ TEST_F(CapiScenario, MissingDgmIndex) {
     void* h = lib->VeskarInit2DTo3D(&status);
     EXPECT_EQ(status, 16);
     ASSERT_NE(h, nullptr);
+    EXPECT_EQ(lib->VeskarDestroy(h), 0);
+}
+
+// xP = 1e-5 degrees, yP = 2e-5 degrees, Z = 0.5 m over 51-56 N x 6-12 E.
+double ConstantField(int k, double, double) {
+    const double value[] = {1e-5, 2e-5, 0.5};
+    return value[k];
+}
+
+constexpr double kDeg = 3.14159265358979323846 / 180;
+
+DB_koord Record(double x, double y, double z) {
+    DB_koord r{};
+    r.x = x;
+    r.y = y;
+    r.z = z;
+    r.sx = r.sy = r.sz = 0.001;
+    return r;
+}
+
+void ExpectNear(const DB_koord& got, const DB_koord& want, double tolerance, const char* what) {
+    EXPECT_NEAR(got.x, want.x, tolerance) << what;
+    EXPECT_NEAR(got.y, want.y, tolerance) << what;
+    EXPECT_NEAR(got.z, want.z, 2e-4) << what;
+}
+
+bool AllZero(const DB_koord& r) {
+    const DB_koord zero{};
+    return std::memcmp(&r, &zero, sizeof r) == 0;
+}
+
+TEST_F(CapiScenario, PointCalls) {
+    WritePatch(installation, "p53.bin", Patch(53), {51.0, 6.0, 11, 13, 0.5}, ConstantField);
+    auto lib = Load();
+    int status = -1;
+    void* h = lib->VeskarInit(&status);
+    ASSERT_EQ(status, 0);
+    // Point A in ETRS89 (radians), its Gauss-Krueger position, and LSET of
+    // that position, from the pipelines' oracle for this patch.
+    const DB_koord etrs = Record(52.3759 * kDeg, 9.7320 * kDeg, 100);
+    const DB_koord gk = Record(3549920.752288, 5804981.769606, 56.361536);
+    const DB_koord back =
+        Record(52.3759000000596 * kDeg, 9.7319999998341 * kDeg, 100.0000082179904);
+    DB_koord out;
+
+    // No mode before the first set-up: 5, out zeroed.
+    std::memset(&out, 0x7f, sizeof out);
+    EXPECT_EQ(lib->VeskarStructEx2(h, &etrs, &out), 5);
+    EXPECT_TRUE(AllZero(out));
+
+    ASSERT_EQ(lib->VeskarStructInit(h, "NISA7P_P53", "ETLS", 0, 0, 0.0, 0, 0), 0);
+    ASSERT_EQ(lib->VeskarStructEx2(h, &etrs, &out), 0);
+    ExpectNear(out, gk, 2e-4, "ETLS");
+    // One record for in and out.
+    DB_koord both = etrs;
+    ASSERT_EQ(lib->VeskarStructEx2(h, &both, &both), 0);
+    EXPECT_EQ(std::memcmp(&both, &out, sizeof out), 0);
+
+    ASSERT_EQ(lib->VeskarStructInit(h, "NISA7P_P53", "LSET", 0, 0, 0.0, 0, 0), 0);
+    ASSERT_EQ(lib->VeskarStructEx2(h, &gk, &out), 0);
+    ExpectNear(out, back, 1e-10, "LSET");
+
+    // Lower case has no ETRS89 side for the type: UTM (zone 32) in.
+    ASSERT_EQ(lib->VeskarStructInit(h, "NISA7P_P53", "etls", 0, 0, 0.0, 0, 0), 0);
+    const DB_koord utm = Record(32549829.857904, 5803100.337684, 100);
+    ASSERT_EQ(lib->VeskarStructEx2(h, &utm, &out), 0);
+    ExpectNear(out, gk, 2e-4, "etls");
+
+    // Every failed set-up removes the previous mode.
+    struct FailedSetUp {
+        const char* land;
+        const char* mode;
+        int type;
+        int code;
+    };
+    const FailedSetUp failures[] = {
+        {"XXXX", "ETLS", 0, 6},       {nullptr, "ETLS", 0, 6},       {"NISA7P_P53", nullptr, 0, 7},
+        {"NISA7P_P53", "ETXX", 0, 7}, {"NISA7P_P53", "ETLS", 3, 24},
+    };
+    for (const FailedSetUp& f : failures) {
+        const char* mode = f.mode == nullptr ? "null" : f.mode;
+        ASSERT_EQ(lib->VeskarStructInit(h, "NISA7P_P53", "ETLS", 0, 0, 0.0, 0, 0), 0);
+        const int code = lib->VeskarStructInit(h, f.land, f.mode, f.type, 0, 0.0, 0, 0);
+        EXPECT_EQ(code, f.code) << mode;
+        EXPECT_EQ(lib->VeskarStructEx2(h, &etrs, &out), 5) << mode;
+        EXPECT_TRUE(AllZero(out)) << mode;
+    }
+    // Type 1 makes the ETRS89 side cartesian: the output lies on the globe.
+    ASSERT_EQ(lib->VeskarStructInit(h, "NISA7P_P53", "LSET", 1, 0, 0.0, 0, 0), 0);
+    DB_koord cartesian;
+    ASSERT_EQ(lib->VeskarStructEx2(h, &gk, &cartesian), 0);
+    EXPECT_NEAR(std::hypot(cartesian.x, cartesian.y, cartesian.z), 6.3652e6, 2e4);
+
+    // The combined calls equal set-up plus point.
+    DB_koord viaEx, viaStruct;
+    ASSERT_EQ(lib->VeskarStructInit(h, "NISA7P_P53", "ETLS", 0, 0, 0.0, 0, 0), 0);
+    ASSERT_EQ(lib->VeskarStructEx2(h, &etrs, &out), 0);
+    ASSERT_EQ(lib->VeskarStructInit(h, "XXXX", "ETLS", 0, 0, 0.0, 0, 0), 6);
+    ASSERT_EQ(lib->VeskarStructEx(h, "NISA7P_P53", "ETLS", 0, 0, 0.0, &etrs, &viaEx, 0, 0), 0);
+    EXPECT_EQ(std::memcmp(&viaEx, &out, sizeof out), 0);
+    ASSERT_EQ(lib->VeskarStructInit(h, "XXXX", "ETLS", 0, 0, 0.0, 0, 0), 6);
+    ASSERT_EQ(lib->VeskarStruct(h, "NISA7P_P53", "ETLS", 0, 0, 0.0, &etrs, &viaStruct), 0);
+    EXPECT_EQ(std::memcmp(&viaStruct, &out, sizeof out), 0);
+    EXPECT_EQ(lib->VeskarStructEx(h, "XXXX", "ETLS", 0, 0, 0.0, &etrs, &viaEx, 0, 0), 6);
+
+    // Null arguments of the point call.
+    EXPECT_EQ(lib->VeskarStructEx2(nullptr, &etrs, &out), 4);
+    EXPECT_EQ(lib->VeskarStructEx2(h, nullptr, &out), 4);
+    EXPECT_EQ(lib->VeskarStructEx2(h, &etrs, nullptr), 4);
+    EXPECT_EQ(lib->VeskarStructInit(nullptr, "NISA7P_P53", "ETLS", 0, 0, 0.0, 0, 0), 4);
+
+    // The handle goes with its current mode (the leak check sees a miss).
+    ASSERT_EQ(lib->VeskarStructInit(h, "NISA7P_P53", "ETLS", 0, 0, 0.0, 0, 0), 0);
     EXPECT_EQ(lib->VeskarDestroy(h), 0);
 }
 

@@ -2,6 +2,7 @@
 #include "capi_guard.h"
 #include "capi_startup.h"
 #include "nh_model.h"
+#include "tr_veskar_de.h"
 #include "tr_veskar_niedersachsen.h"
 #include "veskar/veskar_capi.h"
 
@@ -52,9 +53,9 @@ void* VeskarInit2DTo3D(int* status) {
 int VeskarDestroy(void* handle) {
     return Guarded("VeskarDestroy exception %s", "VeskarDestroy unresolved exception", [&] {
         if (handle == nullptr) veskar_capi::ThrowNoHandle();
-        // The handle's mode object goes with the object's own destructor
-        // once set-ups make one.
-        delete static_cast<CXTrVeskarGermany*>(handle);
+        auto* object = static_cast<CXTrVeskarGermany*>(handle);
+        delete object->GetModeObject();
+        delete object;
         return 0;
     });
 }
