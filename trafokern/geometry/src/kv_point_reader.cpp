@@ -75,39 +75,11 @@ bool HasHashAfterName(const wxString& line) {
     return line.find('#', i) != wxString::npos;
 }
 
-bool IsDigit(wxUniChar c) {
-    return c >= '0' && c <= '9';
-}
-
-// A decimal number as a whole: sign, digits with an optional point and
-// fraction, an optional exponent. No "nan", "inf" or hexadecimal forms.
-bool IsDecimalNumber(const wxString& token) {
-    auto it = token.begin();
-    const auto end = token.end();
-    auto digits = [&] {
-        auto start = it;
-        while (it != end && IsDigit(*it)) ++it;
-        return it != start;
-    };
-    if (it != end && (*it == '+' || *it == '-')) ++it;
-    bool mantissa = digits();
-    if (it != end && *it == '.') {
-        ++it;
-        mantissa = digits() || mantissa;
-    }
-    if (!mantissa) return false;
-    if (it != end && (*it == 'e' || *it == 'E')) {
-        ++it;
-        if (it != end && (*it == '+' || *it == '-')) ++it;
-        if (!digits()) return false;
-    }
-    return it == end;
-}
-
 // The number of a value token, read with "." whatever the locale.
 double ParseValue(const wxString& token) {
     double value;
-    if (!IsDecimalNumber(token) || !token.ToCDouble(&value))
+    const wxScopedCharBuffer utf8 = token.utf8_str();
+    if (!trafokern::IsDecimalNumber({utf8.data(), utf8.length()}) || !token.ToCDouble(&value))
         throw new CXKvException("error while reading point", 1);
     return value;
 }

@@ -10,6 +10,36 @@ namespace trafokern {
 
 namespace {
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+bool IsDecimalNumber(std::string_view token) {
+    size_t i = 0;
+    auto digits = [&] {
+        const size_t start = i;
+        while (i < token.size() && IsDigit(token[i])) ++i;
+        return i != start;
+    };
+    if (i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
+    bool mantissa = digits();
+    if (i < token.size() && token[i] == '.') {
+        ++i;
+        mantissa = digits() || mantissa;
+    }
+    if (!mantissa) return false;
+    if (i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
+        ++i;
+        if (i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
+        if (!digits()) return false;
+    }
+    return i == token.size();
+}
+
+namespace {
+
 enum class Layout { kNone, kPlane3D, kDms3D, kPlane2D, kDms2D };
 
 // Height of the two-dimensional lines read in the three-dimensional mode.

@@ -2,9 +2,15 @@
 // each reading mode.
 #pragma once
 
+#include <string_view>
+
 #include "datumcalc.h"
 
 namespace trafokern {
+
+// A decimal number as a whole: sign, digits with an optional point and
+// fraction, an optional exponent. No "nan", "inf" or hexadecimal forms.
+bool IsDecimalNumber(std::string_view token);
 
 // Up to 13 numbers follow the name.
 constexpr int kMaxPointTokens = 14;

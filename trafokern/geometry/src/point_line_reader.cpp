@@ -55,33 +55,6 @@ bool HasHashAfterName(std::string_view line) {
     return line.find('#', i) != std::string_view::npos;
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Sign, digits with an optional point and fraction, an optional exponent.
-bool IsDecimalNumber(std::string_view token) {
-    size_t i = 0;
-    auto digits = [&] {
-        const size_t start = i;
-        while (i < token.size() && IsDigit(token[i])) ++i;
-        return i != start;
-    };
-    if (i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
-    bool mantissa = digits();
-    if (i < token.size() && token[i] == '.') {
-        ++i;
-        mantissa = digits() || mantissa;
-    }
-    if (!mantissa) return false;
-    if (i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
-        ++i;
-        if (i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
-        if (!digits()) return false;
-    }
-    return i == token.size();
-}
-
 [[noreturn]] void ThrowBadNumber() {
     throw new CXKvException("error while reading point", 1);
 }
