@@ -15,6 +15,7 @@
 #include "service_port.h"
 #include "text_table.h"
 #include "trafokern/kv_point.h"
+#include "trafokern/point_line_writer.h"
 #include "veskar_daten.h"
 
 namespace {
@@ -182,11 +183,10 @@ int CInputOutput::TransformFile(void* handle, CVeskarDaten* request, bool projec
 
 int CInputOutput::RunPoints(void* handle, CVeskarDaten* request, bool projectedOutput,
                             bool pirelMode) {
-    wxFileInputStream inputRaw(m_inputFile);
-    wxBufferedInputStream input(inputRaw);
+    // The block reader and writer are the point road's buffers.
+    wxFileInputStream input(m_inputFile);
     wxFileOutputStream outputRaw(m_outputFile), logRaw(m_logFile);
-    wxBufferedOutputStream outputBuffered(outputRaw), logBuffered(logRaw);
-    wxTextOutputStream output(outputBuffered, wxEOL_NATIVE, wxConvUTF8);
+    wxBufferedOutputStream logBuffered(logRaw);
     wxTextOutputStream log(logBuffered, wxEOL_NATIVE, wxConvUTF8);
 
     log << wxString('*', 95) << "\n";
@@ -204,6 +204,7 @@ int CInputOutput::RunPoints(void* handle, CVeskarDaten* request, bool projectedO
     int transformed = 0;
     ProgressCounter progress(m_progressFactory);
     PointSource source(input, m_twoDimensional, true);
+    trafokern::PointLineWriter output(outputRaw);
     CXKvPoint point;
     DB_koord in{}, out{};
     for (;;) {
@@ -214,14 +215,14 @@ int CInputOutput::RunPoints(void* handle, CVeskarDaten* request, bool projectedO
                    "Format!\n";
             log.Flush();
             logBuffered.Sync();
-            outputBuffered.Sync();
+            output.Flush();
             progress.Finish();
             Inform(FailureText());
             return 1;
         }
         ++read;
         if (read == 1)
-            progress.FirstPoint(fileLength, input.TellI());
+            progress.FirstPoint(fileLength, source.Position());
         else
             progress.NextPoint();
         in = point.get_db_koord();
@@ -236,14 +237,14 @@ int CInputOutput::RunPoints(void* handle, CVeskarDaten* request, bool projectedO
         const bool noHeight = source.IsTwoDimensional();
         if (projectedOutput) {
             if (pirelMode)
-                point.PunktOutSol(output);
+                output.WriteSol(point);
             else
-                point.PunktOutSol(output, point.GetStochFlag(), noHeight);
+                output.WriteSol(point, point.GetStochFlag(), noHeight);
         } else {
             if (pirelMode)
-                point.PunktOutLLh(output);
+                output.WriteLLh(point);
             else
-                point.PunktOutLLh(output, point.GetStochFlag(), noHeight);
+                output.WriteLLh(point, point.GetStochFlag(), noHeight);
         }
     }
     const long elapsed = clock.Time();
@@ -253,10 +254,14 @@ int CInputOutput::RunPoints(void* handle, CVeskarDaten* request, bool projectedO
         log << wxString::FromUTF8(
             "Die Koordinaten sind dreidimensional.\nDie Höheninformationen wurden ignoriert!\n");
     log << wxString::Format("Berechnungsdauer: %ld Millisekunden", elapsed) << "\n";
+    // A full disk must not end in the success message.
+    const bool written = output.Flush();
+    if (!written)
+        log << wxString::FromUTF8(
+            "Die Ausgabedatei konnte nicht vollständig geschrieben werden!\n");
     log.Flush();
     logBuffered.Sync();
-    outputBuffered.Sync();
     progress.Finish();
-    Inform(read == transformed ? VeskarText(411) : FailureText());
-    return 0;
+    Inform(written && read == transformed ? VeskarText(411) : FailureText());
+    return written ? 0 : 1;
 }

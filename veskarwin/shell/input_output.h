@@ -37,7 +37,8 @@ class CInputOutput {
     // The texts of the panel's choices of each side, joined with "/".
     void SetSystemTexts(const wxArrayString& inputParts, const wxArrayString& outputParts);
     // 0 the whole file was read (points the service refused are in the
-    // protocol), 1 the run did not start or stopped at a bad line.
+    // protocol), 1 the run did not start, stopped at a bad line or could not
+    // write the whole output file.
     int TransformFile(void* handle, CVeskarDaten* request, bool projectedOutput, bool pirelMode);
     // kind 0 cartesian, 1 geographic, 2 projected R/H, 3 projected E/N.
     // 0 read, 1 missing file or content that is no coordinate file.

@@ -89,8 +89,7 @@ int CInputOutput::FillGrid(wxGrid* grid, const wxArrayString& headers, int kind)
 }
 
 bool CInputOutput::FillRows(wxGrid* grid, int kind) {
-    wxFileInputStream raw(m_inputFile);
-    wxBufferedInputStream input(raw);
+    wxFileInputStream input(m_inputFile);
     PointSource source(input, m_twoDimensional, kind != kCartesian);
     CXKvPoint point;
     int row = 0;

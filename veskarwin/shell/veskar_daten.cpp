@@ -34,10 +34,9 @@ void CopyCode(const wxString& code, char (&buffer)[1024]) {
     buffer[length] = 0;
 }
 
-struct OwnedRecord {
-    DB_koord* record = CVeskarDaten::NewKoordRecord();
-    ~OwnedRecord() { delete record; }
-};
+// A fresh record on the stack: intermediate points of the request allocate
+// nothing.
+constexpr DB_koord kFreshRecord{0, 0, 0, 0.001, 0.001, 0.001, 0, 0, 0};
 
 }  // namespace
 
@@ -71,13 +70,15 @@ void CVeskarDaten::LoadStateInfos(void* handle) {
 }
 
 DB_koord* CVeskarDaten::NewKoordRecord() {
-    return new DB_koord{0, 0, 0, 0.001, 0.001, 0.001, 0, 0, 0};
+    return new DB_koord(kFreshRecord);
 }
 
 void CVeskarDaten::MakePairCode(int in, int out, wxString& code) {
-    static const char* const kHalves[] = {"ET", "DB", "LS", "LD"};
+    static const wchar_t* const kHalves[] = {L"ET", L"DB", L"LS", L"LD"};
     if (in < 0 || in > 3 || out < 0 || out > 3) return;
-    code = wxString(kHalves[in]) + kHalves[out];
+    // In place, so that a request per point reuses the text's room.
+    code.assign(kHalves[in]);
+    code.append(kHalves[out]);
 }
 
 int CVeskarDaten::Transform(void* handle, const DB_koord* in, DB_koord* out, int reuseSetup) {
@@ -122,11 +123,11 @@ int CVeskarDaten::TransformAcrossFrames(void* handle, int I, int O, int fi, int 
         return r != 0 ? r : GeoToUtm(to, to);
     }
     if (I == kEtrs89 && fi == kProjected) {
-        OwnedRecord geographic;
-        const int r = UtmToGeo(from, geographic.record);
+        DB_koord geographic = kFreshRecord;
+        const int r = UtmToGeo(from, &geographic);
         if (r != 0) return r;
         m_type = 0;
-        return CallService(handle, geographic.record, to, reuseSetup);
+        return CallService(handle, &geographic, to, reuseSetup);
     }
     UpdateType(fi, fo);
     return CallService(handle, from, to, reuseSetup);
@@ -134,15 +135,15 @@ int CVeskarDaten::TransformAcrossFrames(void* handle, int I, int O, int fi, int 
 
 int CVeskarDaten::TransformViaEtrs89(void* handle, int in, int out, const DB_koord* from,
                                      DB_koord* to) {
-    OwnedRecord etrs89;
+    DB_koord etrs89 = kFreshRecord;
     m_serviceLand = m_inputLand;
     MakePairCode(in, kEtrs89, m_pairCode);
     m_type = 0;
-    int r = CallService(handle, from, etrs89.record, 0);
+    int r = CallService(handle, from, &etrs89, 0);
     if (r != 0) return r;
     m_serviceLand = m_outputLand;
     MakePairCode(kEtrs89, out, m_pairCode);
-    r = CallService(handle, etrs89.record, to, 0);
+    r = CallService(handle, &etrs89, to, 0);
     return r;
 }
 

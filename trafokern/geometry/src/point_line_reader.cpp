@@ -83,8 +83,18 @@ PointLineReader::PointLineReader(wxInputStream& in, size_t blockSize)
       m_unitSize(CodeUnitSize(m_encoding)),
       m_block(std::max<size_t>(blockSize, 1)) {}
 
+size_t PointLineReader::Ahead() const {
+    return (m_end - m_pos) + m_pendingSize;
+}
+
+wxFileOffset PointLineReader::Tell() const {
+    const wxFileOffset position = m_in.TellI();
+    return position == wxInvalidOffset ? wxInvalidOffset
+                                       : position - static_cast<wxFileOffset>(Ahead());
+}
+
 PointLineReader::~PointLineReader() {
-    const size_t ahead = (m_end - m_pos) + m_pendingSize;
+    const size_t ahead = Ahead();
     if (ahead == 0) return;
     // Seeking back keeps the stream free of written-back data, which a later
     // reader's encoding detection would have to drop again.

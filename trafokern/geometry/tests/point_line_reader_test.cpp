@@ -197,7 +197,8 @@ Reading ReadWithReadPoint(wxInputStream& in, ReadMode mode, bool positions) {
                    });
 }
 
-// A new reader every `renew` calls, its read-ahead handed back in between.
+// A new reader every `renew` calls, its read-ahead handed back in between;
+// with one reader its own position after every call.
 Reading ReadWithBlocks(wxInputStream& in, ReadMode mode, size_t block, int renew) {
     std::unique_ptr<PointLineReader> reader;
     Reading reading = ReadAll(in, mode,
@@ -213,6 +214,8 @@ Reading ReadWithBlocks(wxInputStream& in, ReadMode mode, size_t block, int renew
                                   if (renew > 0 && (i + 1) % renew == 0) {
                                       reader.reset();
                                       o.position = static_cast<long>(s.TellI());
+                                  } else if (renew == 0) {
+                                      o.position = static_cast<long>(reader->Tell());
                                   }
                                   return o;
                               });

@@ -7,6 +7,7 @@
 // ReadPoint.
 #pragma once
 
+#include <wx/filefn.h>
 #include <wx/string.h>
 
 #include <string>
@@ -44,9 +45,16 @@ class TRAFOKERN_API PointLineReader {
     // failing stream CXKvException("read error in point stream", 1).
     int Read(CXKvPoint& point, wxTextOutputStream* echo, bool twoD, bool allow2D, int* lineCounter);
 
+    // Where the stream would stand after the reads so far, as after
+    // ReadPoint (the stream itself stands up to one block further on);
+    // wxInvalidOffset when the stream cannot tell.
+    wxFileOffset Tell() const;
+
   private:
     enum class Logical { kLine, kNothing, kBad };
 
+    // Bytes taken from the stream but not yet read.
+    size_t Ahead() const;
     bool Fill();
     size_t TakeBytes(char* to, size_t wanted);
     bool NextPhysical();
