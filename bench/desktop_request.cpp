@@ -23,17 +23,18 @@ namespace {
 
 constexpr int kPoints = 10000;
 
-// Gauss-Krueger of NISA7P_P53 to ETRS89 geographic, through the library.
+// Gauss-Krueger of NISA7P_P53 to ETRS89 geographic (or UTM), through the
+// library.
 struct Request {
     library_service::ScopedLibraryService service;
     library_service::Handle handle;
     SSettings settings;
     CVeskarDaten request;
-    Request() {
+    explicit Request(int outFormat = CVeskarDaten::kGeographic) {
         settings[SSettings::m_nInFrame] = CVeskarDaten::kLandSystem;
         settings[SSettings::m_nInCoordType] = CVeskarDaten::kProjected;
         settings[SSettings::m_nOutFrame] = CVeskarDaten::kEtrs89;
-        settings[SSettings::m_nOutCoordType] = CVeskarDaten::kGeographic;
+        settings[SSettings::m_nOutCoordType] = outFormat;
         request.SetSettings(&settings);
         request.SetInputLand("NISA7P_P53");
     }
@@ -71,8 +72,9 @@ BENCHMARK_CAPTURE(LandPoints, SetUpEveryPoint, false)->Unit(benchmark::kMillisec
 BENCHMARK_CAPTURE(LandPoints, SetUpOnce, true)->Unit(benchmark::kMillisecond);
 
 // The file run's loop: read, transform, write, on files.
-void FileRoad(benchmark::State& state) {
-    Request r;
+void FileRoad(benchmark::State& state, int outFormat) {
+    Request r(outFormat);
+    const bool projected = outFormat == CVeskarDaten::kProjected;
     bench::TempFile input("in.gkh"), output("out.llh");
     {
         std::FILE* file = std::fopen(input.Path().c_str(), "w");
@@ -99,7 +101,10 @@ void FileRoad(benchmark::State& state) {
             if (r.request.Transform(r.handle.get(), &from, &to, transformed) != 0) continue;
             ++transformed;
             static_cast<CXKvKoord&>(point) = to;
-            writer.WriteLLh(point);
+            if (projected)
+                writer.WriteSol(point);
+            else
+                writer.WriteLLh(point);
         }
         allocations += bench::allocations() - before;
         points += kPoints - 1;
@@ -107,7 +112,8 @@ void FileRoad(benchmark::State& state) {
     }
     Counters(state, allocations, points);
 }
-BENCHMARK(FileRoad)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FileRoad, ToGeographic, CVeskarDaten::kGeographic)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FileRoad, ToUtm, CVeskarDaten::kProjected)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -19,6 +19,8 @@ constexpr int kLocalConversionFailed = 101;
 constexpr int kBadFormat = 24;
 // "Veskar, interner Fehler, Bug": Transform before SetSettings.
 constexpr int kNoSettings = 96;
+// The datum library's id of UTM.
+constexpr int kUtmProjectionId = 2;
 
 // Northing, easting order of the datum library <-> easting, northing.
 void ExchangeAxes(DB_koord& record) {
@@ -40,7 +42,7 @@ constexpr DB_koord kFreshRecord{0, 0, 0, 0.001, 0.001, 0.001, 0, 0, 0};
 
 }  // namespace
 
-CVeskarDaten::CVeskarDaten() : m_localSystem("WGS84") {}
+CVeskarDaten::CVeskarDaten() : m_localSystem("WGS84"), m_zoneFromPointSystem("WGS84") {}
 
 CVeskarDaten::~CVeskarDaten() = default;
 
@@ -169,10 +171,19 @@ int CVeskarDaten::LocalResult(int code) {
     return kLocalConversionFailed;
 }
 
+LUSK_SYS_DTM* CVeskarDaten::LocalUtm(CXLuskSysDtm& system, int strip, int forced) {
+    // The conversions only read the record: a point of the same request
+    // needs no new set-up.
+    const DB_pjc& pjc = system.GetSys()->pjc;
+    if (pjc.pjc_id != kUtmProjectionId || pjc.pjc_strip != strip || pjc.force_strip != forced) {
+        system.SetProjParams(kUtmProjectionId, strip, forced);
+        system.FillLuskSys();
+    }
+    return system.GetSys();
+}
+
 int CVeskarDaten::GeoToUtm(const DB_koord* in, DB_koord* out) {
-    m_localSystem.SetProjParams("UTM", m_strip, m_stripGiven);
-    m_localSystem.FillLuskSys();
-    const int r = tr_BLh2HRh(in, m_localSystem.GetSys(), out, nullptr);
+    const int r = tr_BLh2HRh(in, LocalUtm(m_localSystem, m_strip, m_stripGiven), out, nullptr);
     if (r != 0) return LocalResult(r);
     ExchangeAxes(*out);
     return 0;
@@ -181,9 +192,8 @@ int CVeskarDaten::GeoToUtm(const DB_koord* in, DB_koord* out) {
 int CVeskarDaten::UtmToGeo(const DB_koord* in, DB_koord* out) {
     DB_koord northingFirst = *in;
     ExchangeAxes(northingFirst);
-    m_localSystem.SetProjParams("UTM", 0, 0);
-    m_localSystem.FillLuskSys();
-    return LocalResult(tr_HRh2BLh(&northingFirst, m_localSystem.GetSys(), out, nullptr));
+    return LocalResult(
+        tr_HRh2BLh(&northingFirst, LocalUtm(m_zoneFromPointSystem, 0, 0), out, nullptr));
 }
 
 int CVeskarDaten::GeoToCart(const DB_koord* in, DB_koord* out) {

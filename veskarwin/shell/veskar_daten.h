@@ -63,6 +63,8 @@ class CVeskarDaten {
     int TransformViaEtrs89(void* handle, int in, int out, const DB_koord* from, DB_koord* to);
     int CallService(void* handle, const DB_koord* in, DB_koord* out, int reuseSetup);
     void UpdateType(int fi, int fo);
+    // The local system with UTM in that strip (0: from the point) and force flag.
+    static LUSK_SYS_DTM* LocalUtm(CXLuskSysDtm& system, int strip, int forced);
     int GeoToUtm(const DB_koord* in, DB_koord* out);
     int UtmToGeo(const DB_koord* in, DB_koord* out);
     int GeoToCart(const DB_koord* in, DB_koord* out);
@@ -84,5 +86,7 @@ class CVeskarDaten {
     int m_type = 0;
     char m_landBuffer[1024] = {};
     char m_pairBuffer[1024] = {};
+    // WGS84: UTM in the request's strip, and UTM with the zone from the point.
     CXLuskSysDtm m_localSystem;
+    CXLuskSysDtm m_zoneFromPointSystem;
 };

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "c_format.h"
+#include "dms_components.h"
 
 using trafokern::CFormat;
 
@@ -61,53 +62,67 @@ std::string Field(double value, int decimals, int width, bool zeroPad, bool nega
 
 }  // namespace
 
+namespace trafokern {
+
+DmsComponents SplitDms(double a, int d, unsigned f) {
+    DmsComponents c;
+    c.k = (f & 3) == 3 ? 2 : static_cast<int>(f & 1);
+    const bool angleMode = (f & 12) != 0;
+    c.decimals = Decimals(a, d, c.k, angleMode);
+    double scale = 1.0;
+    for (int i = 0; i < c.k; ++i) scale *= 60.0;
+    for (int i = 0; i < c.decimals; ++i) scale *= 10.0;
+    if (angleMode) a -= std::ceil((a - 180.0) / 360.0) * 360.0;
+
+    c.sign = a < 0 ? -1 : 1;
+    const double g = std::fabs(a);
+    double F;
+    Split(g, scale, c.degrees, F);
+    if (angleMode && c.sign < 0 && c.degrees >= 180.0) {
+        // A rounded -180 is written as +180.
+        Split(360.0 - g, scale, c.degrees, F);
+        c.sign = 1;
+    }
+
+    if (F < 0) Bug("fdeg<0");
+    if (c.k == 0) {
+        c.degrees += F;
+    } else if (c.k == 1) {
+        c.minutes = F * 60.0;
+        if (c.minutes < 0) Bug("mm<0");
+    } else {
+        const double m = F * 60.0;
+        c.minutes = std::floor(m);
+        if (c.minutes < 0) Bug("mm<0");
+        c.seconds = (m - c.minutes) * 60.0;
+        if (c.seconds < 0) Bug("ss<0");
+    }
+    if (c.k > 0 && !(f & DmsFormat::kLeadingSign) && c.sign < 0 &&
+        !((f & DmsFormat::kHemisphere) && angleMode))
+        c.signOn = c.degrees != 0.0 ? 0 : (c.k == 1 || std::floor(c.minutes) != 0.0) ? 1 : 2;
+    return c;
+}
+
+}  // namespace trafokern
+
 std::string DmsFormat::Enc(double a, int d, unsigned f) {
     if (std::isnan(a)) return "nan";
     if (std::isinf(a)) return a < 0 ? "-inf" : "inf";
 
-    const int k = (f & 3) == 3 ? 2 : static_cast<int>(f & 1);
+    const trafokern::DmsComponents c = trafokern::SplitDms(a, d, f);
+    const int k = c.k;
+    const int n = c.decimals;
     const bool angleMode = (f & 12) != 0;
-    const int n = Decimals(a, d, k, angleMode);
-    double scale = 1.0;
-    for (int i = 0; i < k; ++i) scale *= 60.0;
-    for (int i = 0; i < n; ++i) scale *= 10.0;
-    if (angleMode) a -= std::ceil((a - 180.0) / 360.0) * 360.0;
+    const int sign = c.sign;
+    const double D = c.degrees, M = c.minutes, S = c.seconds;
+    const int signOn = c.signOn;
 
-    int sign = a < 0 ? -1 : 1;
-    const double g = std::fabs(a);
-    double D, F;
-    Split(g, scale, D, F);
-    if (angleMode && sign < 0 && D >= 180.0) {
-        // A rounded -180 is written as +180.
-        Split(360.0 - g, scale, D, F);
-        sign = 1;
-    }
-
-    if (F < 0) Bug("fdeg<0");
-    double M = 0.0, S = 0.0;
-    if (k == 0) {
-        D += F;
-    } else if (k == 1) {
-        M = F * 60.0;
-        if (M < 0) Bug("mm<0");
-    } else {
-        const double m = F * 60.0;
-        M = std::floor(m);
-        if (M < 0) Bug("mm<0");
-        S = (m - M) * 60.0;
-        if (S < 0) Bug("ss<0");
-    }
-
+    // Otherwise the component signOn names carries the sign.
     std::string text;
-    // Which component carries a negative sign: 0 degrees, 1 minutes, 2 seconds.
-    int signOn = -1;
-    if ((f & kHemisphere) && angleMode) {
+    if ((f & kHemisphere) && angleMode)
         text = (f & kLatitude) ? (sign < 0 ? "S" : "N") : (sign < 0 ? "W" : "E");
-    } else if (k > 0 && !(f & kLeadingSign)) {
-        if (sign < 0) signOn = D != 0.0 ? 0 : (k == 1 || std::floor(M) != 0.0) ? 1 : 2;
-    } else if (sign < 0) {
+    else if ((k == 0 || (f & kLeadingSign)) && sign < 0)
         text = "-";
-    }
 
     const bool designators = (f & kDesignators) != 0;
     const Designators names = ChooseDesignators(f);

@@ -2,13 +2,11 @@
 #include <exception>
 #include <string>
 
+#include "dms_components.h"
 #include "trafokern/dms_format.h"
 #include "trafokern/kv_koord.h"
 
 namespace {
-
-// degrees, minutes, seconds, blank-padded.
-constexpr unsigned kDmsFlags = 27;
 
 wxString Part(const std::string& text) {
     return wxString::FromAscii(text.c_str());
@@ -20,7 +18,7 @@ void CXKvKoord::D2DMS(double angle, wxString& degrees, wxString& minutes, wxStri
                       int decimals) {
     try {
         const std::string text =
-            DmsFormat::Enc(angle * 180 / 3.141592653589793, decimals, kDmsFlags);
+            DmsFormat::Enc(angle * 180 / 3.141592653589793, decimals, trafokern::kD2DmsFlags);
         // A search that finds nothing gives npos, and npos + 1 starts the next
         // search at 0 again: a text without blanks ("nan") lands whole in all
         // three parts.

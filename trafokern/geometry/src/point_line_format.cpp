@@ -1,8 +1,11 @@
 #include "point_line_format.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
+#include <exception>
 
+#include "dms_components.h"
 #include "trafokern/kv_point.h"
 
 namespace trafokern {
@@ -32,6 +35,39 @@ void AppendGroup(std::string& text, const double* values, int count, Continuatio
         AppendScientific(text, values[i], 21, 13);
     }
     if (style == Continuation::kListing) text += ' ';
+}
+
+// The parts of CXKvKoord::D2DMS with 5 decimals, each behind a blank and
+// right-aligned in 4, 2 and 8 characters. A finite angle takes the numbers
+// alone, which is what printing them and trimming the blanks gives, with no
+// text made.
+void AppendDmsParts(std::string& text, double angle) {
+    constexpr int kDecimals = 5;
+    const double degrees = angle * 180 / 3.141592653589793;
+    if (std::isfinite(degrees)) {
+        try {
+            const DmsComponents c = SplitDms(degrees, kDecimals, kD2DmsFlags);
+            text += ' ';
+            AppendFixed(text, c.signOn == 0 ? -c.degrees : c.degrees, 4, 0);
+            text += ' ';
+            AppendFixed(text, c.signOn == 1 ? -c.minutes : c.minutes, 2, 0);
+            text += ' ';
+            AppendFixed(text, c.signOn == 2 ? -c.seconds : c.seconds, 8, c.decimals);
+            return;
+        } catch (const std::exception&) {
+            // The texts' own failure form below.
+        }
+    }
+    wxString d, m, s;
+    CXKvKoord::D2DMS(angle, d, m, s, kDecimals);
+    const struct {
+        const wxString& part;
+        size_t width;
+    } parts[] = {{d, 4}, {m, 2}, {s, 8}};
+    for (const auto& part : parts) {
+        text += ' ';
+        AppendRight(text, part.part, part.width);
+    }
 }
 
 }  // namespace
@@ -82,18 +118,9 @@ void AppendSolLine(std::string& text, const CXKvPoint& p, bool stochastic, bool 
 }
 
 void AppendLLhLine(std::string& text, const CXKvPoint& p, bool stochastic, bool noHeight) {
-    wxString latD, latM, latS, lonD, lonM, lonS;
-    CXKvKoord::D2DMS(p.x(), latD, latM, latS, 5);
-    CXKvKoord::D2DMS(p.y(), lonD, lonM, lonS, 5);
     AppendRight(text, p.GetName(), 12);
-    const struct {
-        const wxString& part;
-        size_t width;
-    } parts[] = {{latD, 4}, {latM, 2}, {latS, 8}, {lonD, 4}, {lonM, 2}, {lonS, 8}};
-    for (const auto& part : parts) {
-        text += ' ';
-        AppendRight(text, part.part, part.width);
-    }
+    AppendDmsParts(text, p.x());
+    AppendDmsParts(text, p.y());
     double v[9];
     p.get_vX(v);
     if (!noHeight) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "point_test_streams.h"
+#include "trafokern/kv_koord.h"
 
 using trafokern::PointLineWriter;
 
@@ -101,6 +102,56 @@ TEST(PointLineWriter, NumbersAsPrintfWritesThem) {
                       expected)
                 << v;
         }
+}
+
+// The angle parts as CXKvKoord::D2DMS gives them, each behind a blank and
+// right-aligned in 4, 2 and 8 characters.
+std::string D2DmsParts(double angle) {
+    wxString parts[3];
+    CXKvKoord::D2DMS(angle, parts[0], parts[1], parts[2], 5);
+    std::string text;
+    const size_t widths[] = {4, 2, 8};
+    for (int i = 0; i < 3; ++i) {
+        const std::string part(parts[i].utf8_str());
+        text +=
+            ' ' + std::string(widths[i] > part.size() ? widths[i] - part.size() : 0, ' ') + part;
+    }
+    return text;
+}
+
+// Signs on every component, rounding into the next minute and degree,
+// both ends of the angle range, reductions and the special values.
+TEST(PointLineWriter, AnglesAsD2DmsSplitsThem) {
+    constexpr double kDeg = 3.141592653589793 / 180;
+    const double angles[] = {0.0,
+                             -0.0,
+                             52.5 * kDeg,
+                             -52.5 * kDeg,
+                             -0.5 * kDeg,
+                             -(1.0 / 3600) * kDeg,
+                             -1e-12,
+                             (59 + 59.999996 / 60) / 60 * kDeg,
+                             -(1 + 59.999996 / 3600) * kDeg,
+                             (9 + 59.0 / 60 + 59.999995 / 3600) * kDeg,
+                             180 * kDeg,
+                             -180 * kDeg,
+                             -179.9999999999 * kDeg,
+                             540.25 * kDeg,
+                             -721 * kDeg,
+                             1e300,
+                             -1e300,
+                             5e-324,
+                             kInf,
+                             -kInf,
+                             std::nan("")};
+    for (double angle : angles) {
+        CXKvPoint p("P", angle, angle, 0, 0, 0, 0, 0, 0, 0);
+        const std::string expected = "           P" + D2DmsParts(angle) + D2DmsParts(angle) + "\n";
+        EXPECT_EQ(BlockWritten([&](PointLineWriter& w) { w.WriteLLh(p, false, true); },
+                               PointLineWriter::kDefaultBlockSize),
+                  expected)
+            << angle;
+    }
 }
 
 // write(p, stochastic, noHeight) for every point: the forms that take the
