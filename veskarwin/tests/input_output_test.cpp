@@ -263,3 +263,18 @@ TEST(FileView, MissingFileAndBadContentAreReported) {
     wxTEST_DIALOG(EXPECT_EQ(bad.FillGrid(grid, wxArrayString(), 2), 1),
                   ExpectMessage(VeskarText(419)));
 }
+
+TEST(FileRun, AnOutputFileThatCannotBeWrittenWholeIsNoSuccess) {
+    if (!wxFileName::Exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    FileRun run;
+    run.output = "/dev/full";
+    wxTEST_DIALOG(EXPECT_EQ(run.Run(kThreePoints, false), 1),
+                  ExpectMessage(VeskarText(412) + "\n" + VeskarText(413)));
+    const std::string log = run.Log();
+    EXPECT_NE(log.find("\nVon 3 Punkten wurden 3 Punkte erfolgreich transformiert.\n"),
+              std::string::npos);
+    EXPECT_NE(log.find("Millisekunden\nDie Ausgabedatei konnte nicht vollständig geschrieben "
+                       "werden!\n"),
+              std::string::npos)
+        << log;
+}
