@@ -14,6 +14,7 @@
 #include "file_panels.h"
 #include "library_service.h"
 #include "panel_fixture.h"
+#include "protocol_file.h"
 #include "text_table.h"
 #include "trafokern/kv_point.h"
 #include "trafokern/lusk_sys_dtm.h"
@@ -190,5 +191,12 @@ TEST_F(LibraryPanelTest, FileRunWritesWhatTheLibraryGives) {
         EXPECT_NEAR(got.y, n, 0.51e-4);
         EXPECT_NEAR(got.z, geographic.z, 0.51e-4);
     }
+    // The systems as the panel names them, with the Land's name from the library.
+    const std::string protocol = ReadBytes(TodaysProtocolFile().GetFullPath().utf8_string());
+    EXPECT_NE(protocol.find("Eingabesystem: \"DHDN/Projektion/GK/Aurich\"  \n"
+                            "Ausgabesystem: \"ETRS89/Projektion/UTM\"  \n"
+                            "\nVon 2 Punkten wurden 2 Punkte erfolgreich transformiert.\n"),
+              std::string::npos)
+        << protocol;
     Screenshot("panel_library_file.png");
 }
