@@ -1,6 +1,7 @@
 package tarvo.veskar;
 
 import java.util.Arrays;
+import tarvo.checks.Tally;
 
 /**
  * Calls the service library's natives in a real virtual machine, one scenario
@@ -13,7 +14,7 @@ import java.util.Arrays;
  * Prints each section, one line per failed check and a closing
  * "N passed, N failed"; exits non-zero on any failure.
  */
-public final class NativesCheck {
+public final class NativesCheck extends Tally {
     private static final String P57_NAME = "Hannover \uD835\uDD0A";
 
     // Point A in ETRS89, its Gauss-Krueger position on NISA7P_P53 and the
@@ -22,8 +23,6 @@ public final class NativesCheck {
     private static final double[] GK = {3549920.752288, 5804981.769606, 56.361536};
     private static final double[] BACK = {
         Math.toRadians(52.3759000000596), Math.toRadians(9.7319999998341), 100.0000082179904};
-
-    private int passed, failed;
 
     public static void main(String[] args) {
         final NativesCheck c = new NativesCheck();
@@ -48,8 +47,7 @@ public final class NativesCheck {
             default:
                 c.check("scenario", false, "unknown scenario " + args[0]);
         }
-        System.out.println(c.passed + " passed, " + c.failed + " failed");
-        System.exit(c.failed == 0 ? 0 : 1);
+        c.finish();
     }
 
     // ---- scenarios ----------------------------------------------------------
@@ -249,29 +247,6 @@ public final class NativesCheck {
         for (KVStateInfo s : states) {
             if (s != null) equal(what + ": no setter called", 0, s.getSetterCalls());
         }
-    }
-
-    private void section(String name, Runnable checks) {
-        final int before = failed;
-        try {
-            checks.run();
-        } catch (Throwable t) {
-            check(name, false, "stopped by " + t);
-        }
-        System.out.println(name + ": " + (failed == before ? "passed" : "FAILED"));
-    }
-
-    private void check(String what, boolean ok, String detail) {
-        if (ok) {
-            ++passed;
-        } else {
-            ++failed;
-            System.out.println("FAILED " + what + ": " + detail);
-        }
-    }
-
-    private void equal(String what, Object expected, Object actual) {
-        check(what, expected.equals(actual), actual + ", expected " + expected);
     }
 
     /** x and y within tolerance, the height within 0.2 mm. */
