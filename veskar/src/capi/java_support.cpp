@@ -71,7 +71,7 @@ char32_t NextCodePoint(const unsigned char* text, std::size_t n, std::size_t& i)
 
 }  // namespace
 
-jstring NewJavaString(JNIEnv* env, const char* field, std::size_t size) {
+std::u16string Utf16(const char* field, std::size_t size) {
     const auto* text = reinterpret_cast<const unsigned char*>(field);
     const std::size_t n = strnlen(field, size);
     std::u16string units;
@@ -85,6 +85,11 @@ jstring NewJavaString(JNIEnv* env, const char* field, std::size_t size) {
             units.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
         }
     }
+    return units;
+}
+
+jstring NewJavaString(JNIEnv* env, const char* field, std::size_t size) {
+    const std::u16string units = Utf16(field, size);
     jstring string = env->NewString(reinterpret_cast<const jchar*>(units.data()),
                                     static_cast<jsize>(units.size()));
     return NoException(env) ? string : nullptr;
@@ -98,10 +103,11 @@ bool GetCoordinateArrays(JNIEnv* env, jobject coordinate, CoordinateArrays& arra
     for (int i = 0; i < 3 && usable; ++i) {
         jmethodID getter = env->GetMethodID(type, getters[i], "()[D");
         usable = NoException(env) && getter != nullptr;
-        if (!usable) break;
-        arrays.part[i] = static_cast<jdoubleArray>(env->CallObjectMethod(coordinate, getter));
-        usable = NoException(env) && arrays.part[i] != nullptr &&
-                 env->GetArrayLength(arrays.part[i]) >= 3;
+        if (usable) {
+            arrays.part[i] = static_cast<jdoubleArray>(env->CallObjectMethod(coordinate, getter));
+            usable = NoException(env) && arrays.part[i] != nullptr &&
+                     env->GetArrayLength(arrays.part[i]) >= 3;
+        }
     }
     env->DeleteLocalRef(type);
     return usable;

@@ -54,9 +54,13 @@ class TextArgument {
     bool m_failed = false;
 };
 
-// A Java string of the UTF-8 text in field, up to its first zero byte or the
-// end of the field; a byte that is no part of a valid sequence becomes
-// U+FFFD. Null when the machine cannot make it.
+// The UTF-8 text in field, up to its first zero byte or the end of the
+// field, as UTF-16; a byte that is no part of a valid sequence becomes U+FFFD.
+// (The machine's own conversion takes modified UTF-8, which differs beyond
+// U+FFFF and does not check its input.)
+std::u16string Utf16(const char* field, std::size_t size);
+
+// A Java string of that text; null when the machine cannot make it.
 jstring NewJavaString(JNIEnv* env, const char* field, std::size_t size);
 
 // The arrays that getXyz, getSxyz and getRxyz of a coordinate object return:
