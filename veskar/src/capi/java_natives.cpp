@@ -26,18 +26,28 @@ struct StateSetters {
 };
 
 bool FindStateSetters(JNIEnv* env, StateSetters& s) {
+    static const struct {
+        jmethodID StateSetters::*member;
+        const char* name;
+        const char* signature;
+    } kSetters[] = {
+        {&StateSetters::version, "setVersion", "(I)V"},
+        {&StateSetters::projection, "setProjection", "(I)V"},
+        {&StateSetters::transMode, "setTransMode", "(I)V"},
+        {&StateSetters::id, "setId", "(Ljava/lang/String;)V"},
+        {&StateSetters::name, "setName", "(Ljava/lang/String;)V"},
+        {&StateSetters::x, "setXCoordType", "(Ljava/lang/String;)V"},
+        {&StateSetters::y, "setYCoordType", "(Ljava/lang/String;)V"},
+        {&StateSetters::z, "setZCoordType", "(Ljava/lang/String;)V"},
+    };
     jclass type = env->FindClass("tarvo/veskar/KVStateInfo");
     if (!veskar_java::NoException(env) || type == nullptr) return false;
-    s.version = env->GetMethodID(type, "setVersion", "(I)V");
-    if (s.version) s.projection = env->GetMethodID(type, "setProjection", "(I)V");
-    if (s.projection) s.transMode = env->GetMethodID(type, "setTransMode", "(I)V");
-    const char* const text = "(Ljava/lang/String;)V";
-    if (s.transMode) s.id = env->GetMethodID(type, "setId", text);
-    if (s.id) s.name = env->GetMethodID(type, "setName", text);
-    if (s.name) s.x = env->GetMethodID(type, "setXCoordType", text);
-    if (s.x) s.y = env->GetMethodID(type, "setYCoordType", text);
-    if (s.y) s.z = env->GetMethodID(type, "setZCoordType", text);
-    const bool found = veskar_java::NoException(env) && s.z != nullptr;
+    bool found = true;
+    for (const auto& setter : kSetters) {
+        s.*setter.member = env->GetMethodID(type, setter.name, setter.signature);
+        found = veskar_java::NoException(env) && s.*setter.member != nullptr;
+        if (!found) break;
+    }
     env->DeleteLocalRef(type);
     return found;
 }
