@@ -14,21 +14,24 @@ endif()
 find_package(JNI REQUIRED)
 include(UseJava)
 
-# geotrafo_java_test(NAME MAIN_CLASS LIBRARY_TARGET JARS...)
+# geotrafo_java_test(NAME MAIN_CLASS LIBRARY_TARGET JARS... [LAUNCHER command...])
 # Runs MAIN_CLASS from JARS with the folder of LIBRARY_TARGET as the native
-# library path. -Xcheck:jni turns misuse of the interface (a call with an
-# exception pending, an unchecked exception, too many local references) into
-# warnings, and a warning fails the entry.
+# library path; with LAUNCHER, the launcher command runs the virtual
+# machine's command line (a fixture that prepares the files of the run and
+# may add arguments). -Xcheck:jni turns misuse of the interface (a call
+# with an exception pending, an unchecked exception, too many local
+# references) into warnings, and a warning fails the entry.
 function(geotrafo_java_test name main_class library)
+  cmake_parse_arguments(ARG "" "" "LAUNCHER" ${ARGN})
   set(classpath "")
-  foreach(jar_target IN LISTS ARGN)
+  foreach(jar_target IN LISTS ARG_UNPARSED_ARGUMENTS)
     get_target_property(jar ${jar_target} JAR_FILE)
     list(APPEND classpath ${jar})
   endforeach()
   string(JOIN ":" classpath ${classpath})
   add_test(NAME ${name}
-    COMMAND ${Java_JAVA_EXECUTABLE} -Xcheck:jni -Djava.library.path=$<TARGET_FILE_DIR:${library}>
-      -cp ${classpath} ${main_class})
+    COMMAND ${ARG_LAUNCHER} ${Java_JAVA_EXECUTABLE} -Xcheck:jni
+      -Djava.library.path=$<TARGET_FILE_DIR:${library}> -cp ${classpath} ${main_class})
   set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "WARNING|FATAL ERROR")
   # The virtual machine is not instrumented: the sanitizer runtime is loaded
   # before it, with the C++ runtime whose exceptions it intercepts, and leaves

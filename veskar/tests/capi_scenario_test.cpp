@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "capi_library.h"
+#include "capi_patches.h"
 #include "germany_test_support.h"
 
 namespace {
@@ -20,9 +21,8 @@ namespace fs = std::filesystem;
 using germany_test::PatchSpec;
 using germany_test::WritePatch;
 
-PatchSpec Patch(std::uint32_t version) {
-    return {"NISA7P", version, "Hannover", "DHDN", "LS", "31467", "BESSEL", "GK", "DHHN2016"};
-}
+using capi_test::ConstantField;
+constexpr auto Patch = capi_test::NisaPatch;
 
 std::string Field(const char* field, size_t size) {
     return std::string(field, strnlen(field, size));
@@ -159,12 +159,6 @@ TEST_F(CapiScenario, MissingDgmIndex) {
     EXPECT_EQ(lib->VeskarDestroy(h), 0);
 }
 
-// xP = 1e-5 degrees, yP = 2e-5 degrees, Z = 0.5 m over 51-56 N x 6-12 E.
-double ConstantField(int k, double, double) {
-    const double value[] = {1e-5, 2e-5, 0.5};
-    return value[k];
-}
-
 constexpr double kDeg = 3.14159265358979323846 / 180;
 
 DB_koord Record(double x, double y, double z) {
@@ -188,7 +182,7 @@ bool AllZero(const DB_koord& r) {
 }
 
 TEST_F(CapiScenario, PointCalls) {
-    WritePatch(installation, "p53.bin", Patch(53), {51.0, 6.0, 11, 13, 0.5}, ConstantField);
+    WritePatch(installation, "p53.bin", Patch(53), capi_test::kConstantGrid, ConstantField);
     auto lib = Load();
     int status = -1;
     void* h = lib->VeskarInit(&status);

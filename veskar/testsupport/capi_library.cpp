@@ -8,11 +8,16 @@ namespace capi_test {
 
 namespace fs = std::filesystem;
 
-void* CapiLibrary::Load(const fs::path& root) {
+fs::path InstallLibraryCopy(const fs::path& root) {
     const fs::path dir = root / "lib";
     fs::create_directories(dir);
     const fs::path file = dir / fs::path(VESKAR_NI_PATH).filename();
     fs::copy_file(VESKAR_NI_PATH, file, fs::copy_options::overwrite_existing);
+    return file;
+}
+
+void* CapiLibrary::Load(const fs::path& root) {
+    const fs::path file = InstallLibraryCopy(root);
     void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) throw std::runtime_error(dlerror());
     return handle;

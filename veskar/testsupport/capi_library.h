@@ -10,6 +10,9 @@
 
 namespace capi_test {
 
+// Copies the built library to root/lib; its path there.
+std::filesystem::path InstallLibraryCopy(const std::filesystem::path& root);
+
 class CapiLibrary {
     // First, so that it is loaded before the function pointers look it up.
     void* m_handle;

@@ -8,13 +8,14 @@ import static tarvo.datumcalc.Reference.WGS84_FINV;
 
 import java.util.function.Consumer;
 import java.util.function.IntSupplier;
+import tarvo.checks.Tally;
 
 /**
- * Calls every native of KVDatumcalc in a real virtual machine. Prints one
- * line per failed check and a closing "N passed, N failed"; exits non-zero on
- * any failure.
+ * Calls every native of KVDatumcalc in a real virtual machine. Prints each
+ * section, one line per failed check and a closing "N passed, N failed";
+ * exits non-zero on any failure.
  */
-public final class NativesCheck {
+public final class NativesCheck extends Tally {
     // 52 N, 9 E, 100 m with sigmas and correlations, so that every getter and
     // setter carries a value of its own.
     private static final double[] POINT = {52 * DEG, 9 * DEG, 100, 0.01, 0.02, 0.03, 0.1, 0.2, 0.3};
@@ -37,8 +38,6 @@ public final class NativesCheck {
     // The library's meridian arc is a series good to a tenth of a millimetre.
     private static final double ARC_TOLERANCE = 1e-4;
 
-    private int passed, failed;
-
     public static void main(String[] args) {
         final NativesCheck c = new NativesCheck();
         c.section("Gauss-Krueger", c::gaussKrueger);
@@ -49,28 +48,10 @@ public final class NativesCheck {
         c.section("codes", c::codes);
         c.section("messages", c::messages);
         c.section("exceptions", c::exceptions);
-        System.out.println(c.passed + " passed, " + c.failed + " failed");
-        System.exit(c.failed == 0 ? 0 : 1);
+        c.finish();
     }
 
     // ---- checks -----------------------------------------------------------
-
-    private void section(String name, Runnable checks) {
-        try {
-            checks.run();
-        } catch (Throwable t) {
-            check(name, false, "stopped by " + t);
-        }
-    }
-
-    private void check(String what, boolean ok, String detail) {
-        if (ok) {
-            ++passed;
-        } else {
-            ++failed;
-            System.out.println("FAILED " + what + ": " + detail);
-        }
-    }
 
     private void code(String what, int expected, int actual) {
         check(what, actual == expected, "code " + actual + ", expected " + expected);

@@ -5,6 +5,7 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.Comparator;
 import java.util.stream.Stream;
+import tarvo.checks.Tally;
 
 /**
  * Calls every native of kvdgm_javaJNI in a real virtual machine. The GCG
@@ -12,14 +13,12 @@ import java.util.stream.Stream;
  * PGM geoid is written here. Prints each case, one line per failed check and
  * a closing "N passed, N failed"; exits non-zero on any failure.
  */
-public final class NativesCheck {
+public final class NativesCheck extends Tally {
     // The sample GCG2016 grid at (50.4321, 8.3456): the analytic field
     // 400000 + 2 fc^2 + 6 fr (0.1 mm) and its slopes, as the C exports give them.
     private static final double GCG_HEIGHT = 40.0586649952;
     private static final double GCG_NORTH = -3.2363221453e-07;
     private static final double GCG_EAST = 3.1130265552e-06;
-
-    private int passed, failed;
 
     public static void main(String[] args) throws IOException {
         final NativesCheck c = new NativesCheck();
@@ -36,8 +35,7 @@ public final class NativesCheck {
                 files.sorted(Comparator.reverseOrder()).forEach(p -> p.toFile().delete());
             }
         }
-        System.out.println(c.passed + " passed, " + c.failed + " failed");
-        System.exit(c.failed == 0 ? 0 : 1);
+        c.finish();
     }
 
     /** The synthetic 5' geoid: raw 30000 + 10 ix + 20 iy, offset -108, scale 0.003. */
@@ -193,31 +191,8 @@ public final class NativesCheck {
 
     // ---- checks -----------------------------------------------------------
 
-    private void section(String name, Runnable checks) {
-        final int before = failed;
-        try {
-            checks.run();
-        } catch (Throwable t) {
-            check(name, false, "stopped by " + t);
-        }
-        System.out.println(name + ": " + (failed == before ? "passed" : "FAILED"));
-    }
-
-    private void check(String what, boolean ok, String detail) {
-        if (ok) {
-            ++passed;
-        } else {
-            ++failed;
-            System.out.println("FAILED " + what + ": " + detail);
-        }
-    }
-
     private void near(String what, double expected, double actual, double tolerance) {
         check(what, Math.abs(expected - actual) <= tolerance, actual + ", expected " + expected);
-    }
-
-    private void equal(String what, Object expected, Object actual) {
-        check(what, expected.equals(actual), actual + ", expected " + expected);
     }
 
     private void raises(String what, Class<? extends Throwable> type, String message,
