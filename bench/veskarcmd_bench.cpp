@@ -31,8 +31,8 @@ std::string PointFile() {
 void BM_VeskarcmdEtls2DFile(benchmark::State& state) {
     console_test::ConsoleRoot root;
     root.WriteFile("in.utm", PointFile());
-    const std::vector<std::string> args = {"-l",  "NISA7P_P53",        "-t", "ETLS", "-2D",
-                                           "-q", root.File("in.utm"), root.File("out.gk")};
+    const std::vector<std::string> args = {
+        "-l", "NISA7P_P53", "-t", "ETLS", "-2D", "-q", root.File("in.utm"), root.File("out.gk")};
     for (auto _ : state) {
         std::remove(root.File("out.gk").c_str());
         const auto start = std::chrono::steady_clock::now();

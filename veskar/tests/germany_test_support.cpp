@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 namespace germany_test {
 
 namespace fs = std::filesystem;

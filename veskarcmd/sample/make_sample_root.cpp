@@ -19,9 +19,9 @@ constexpr int kFirstNorthKm = 5770, kLastNorthKm = 5829;
 constexpr int kHeightMetres = 42;
 
 void WritePatch(const fs::path& veskar) {
-    const patch_writer::PatchSpec spec{"NISA7P", 53,           "Niedersachsen (synthetisch)",
-                                       "DHDN",   "LS",         "EPSG:31467",
-                                       "BESSEL", "GK",         "DHHN2016"};
+    const patch_writer::PatchSpec spec{"NISA7P", 53,   "Niedersachsen (synthetisch)",
+                                       "DHDN",   "LS", "EPSG:31467",
+                                       "BESSEL", "GK", "DHHN2016"};
     patch_writer::WritePatchFile(veskar / "patch" / "nisa7p_p53.bin", spec,
                                  {51.0, 6.0, 11, 13, 0.5}, [](int, double, double) { return 0.0; });
 }

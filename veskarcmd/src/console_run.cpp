@@ -119,9 +119,9 @@ int Transform(const Settings& s) {
     ModeSetUp setUp = SetUpMode(*object, s);
 
     const auto start = std::chrono::steady_clock::now();
-    const LoopResult loop = RunPointLoop(
-        *streams.input, *streams.output,
-        {setUp.mode.get(), setUp.outFormat, s.twoD, s.stochastic, streams.fromFile});
+    const LoopResult loop =
+        RunPointLoop(*streams.input, *streams.output,
+                     {setUp.mode.get(), setUp.outFormat, s.twoD, s.stochastic, streams.fromFile});
     if (s.timing) wxLogMessage("Zeit: %ld Millisekunden", MillisecondsSince(start));
     setUp.mode.reset();
     object.reset();

@@ -57,19 +57,19 @@ void Redirect() {
 }
 
 [[noreturn]] void NotAvailable(const char* option, bool hasArgument) {
-    UsageError(wxString::Format(hasArgument ? "Option '%s' nicht verfuegbar, TODO"
-                                            : "Option '%s' ohne Argument verwendet",
-                                option));
+    UsageError(wxString::Format(
+        hasArgument ? "Option '%s' nicht verfuegbar, TODO" : "Option '%s' ohne Argument verwendet",
+        option));
 }
 
 }  // namespace
 
 wxString MapLandAbbreviation(const wxString& value) {
     static const char* const kTable[][2] = {
-        {"BW", "BAWU"}, {"BY", "BAYE"}, {"BE", "BERL"}, {"BB", "BRAN"}, {"HB", "BREM"},
-        {"HH", "HAMB"}, {"HE", "HESS"}, {"MV", "MEVO"}, {"NI", "NISA"}, {"NW", "NOWE"},
-        {"RP", "REPF"}, {"SL", "SAAR"}, {"SN", "SACH"}, {"ST", "SAAN"}, {"SH", "SLHO"},
-        {"TH", "THUE"},
+        {"BW", "BAWU"}, {"BY", "BAYE"}, {"BE", "BERL"}, {"BB", "BRAN"},
+        {"HB", "BREM"}, {"HH", "HAMB"}, {"HE", "HESS"}, {"MV", "MEVO"},
+        {"NI", "NISA"}, {"NW", "NOWE"}, {"RP", "REPF"}, {"SL", "SAAR"},
+        {"SN", "SACH"}, {"ST", "SAAN"}, {"SH", "SLHO"}, {"TH", "THUE"},
     };
     for (const auto& entry : kTable) {
         const wxString upper(entry[0]);

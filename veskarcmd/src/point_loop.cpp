@@ -76,9 +76,9 @@ LoopResult RunPointLoop(wxInputStream& in, wxOutputStream& out, const LoopSetup&
             }
         } catch (CXKvException* e) {
             lines += consumed;
-            wxLogError(setup.fromFile ? "Exception %s Point number: %s"
-                                      : "Exception %s. Point number: %s",
-                       e->GetErrorText(), point.GetName());
+            wxLogError(
+                setup.fromFile ? "Exception %s Point number: %s" : "Exception %s. Point number: %s",
+                e->GetErrorText(), point.GetName());
             delete e;
             // A stream that fails would fail again at every read.
             if (ReadFailed(in)) {

@@ -38,7 +38,8 @@ void PrintUsage(std::FILE* out) {
     std::fprintf(out, "Beispiele:\n");
     std::fprintf(out, "  Transformation einer Datei von ETRS89/UTM\n");
     std::fprintf(out, "  nach %s:\n", "DHDN/GK");
-    std::fprintf(out, "    %s -l NISA7P_P53 -t ETLS -2D < Eingabe-Datei > Ausgabe-Datei\n", kProduct);
+    std::fprintf(out, "    %s -l NISA7P_P53 -t ETLS -2D < Eingabe-Datei > Ausgabe-Datei\n",
+                 kProduct);
 }
 
 }  // namespace veskarcmd

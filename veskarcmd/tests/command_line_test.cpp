@@ -67,7 +67,10 @@ TEST(CommandLine, ArgumentsGiveTheirExitCodesAndTexts) {
         {{"-nh", "abc"}, 1, {"Ungueltige Hoehe gegeben."}, true, true},
         {{"-nh"}, 1, {"Ungueltige Hoehe gegeben."}, true, true},
         {{"-st", "3x"}, 1, {"Kein Streifen oder keine Zonenkennziffer gegeben."}, true, true},
-        {{"-l", "NISA7P_P53", "-t"}, 7, {"Exception 7: Transformation ist nicht gueltig"}, false,
+        {{"-l", "NISA7P_P53", "-t"},
+         7,
+         {"Exception 7: Transformation ist nicht gueltig"},
+         false,
          true},
         {{"-l", "NISA7P_P53", "-t", "ETDB"}, 7, {"Transformation ist nicht gueltig"}, false, true},
         {{"-l", "ni", "-t", "ETLS", "-2D", in, out},
@@ -108,8 +111,8 @@ TEST(CommandLine, ArgumentsGiveTheirExitCodesAndTexts) {
         const console_test::Run run = root.Start(c.args);
         EXPECT_EQ(run.status, c.status);
         for (const std::string& text : c.texts) EXPECT_TRUE(Contains(run.err, text)) << run.err;
-        const bool endsWithUsage =
-            run.err.size() >= usage.size() && run.err.substr(run.err.size() - usage.size()) == usage;
+        const bool endsWithUsage = run.err.size() >= usage.size() &&
+                                   run.err.substr(run.err.size() - usage.size()) == usage;
         EXPECT_EQ(endsWithUsage, c.usage) << run.err;
         EXPECT_EQ(Contains(run.err, "Abnormales Ende"), c.abnormal) << run.err;
         EXPECT_EQ(Contains(run.err, "Normales Ende\n"), c.status == 0) << run.err;
@@ -156,7 +159,8 @@ TEST(CommandLine, RootComesFromTheProgramFile) {
     options.globalDir = other.path();
     const console_test::Run run = root.Start({"-l", "NISA7P_P53", "-t", "ETLS"}, options);
     EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(Contains(run.err, "*** Warning: ignoring existing variables TARVO_GLOBAL_DIR, ... ***\n"))
+    EXPECT_TRUE(
+        Contains(run.err, "*** Warning: ignoring existing variables TARVO_GLOBAL_DIR, ... ***\n"))
         << run.err;
     EXPECT_EQ(console_test::Lines(run.out).size(), 3u) << run.out;
 
@@ -165,9 +169,8 @@ TEST(CommandLine, RootComesFromTheProgramFile) {
 }
 
 TEST(ExitCode, KeepsTheLowByteAndNeverExitsAFailureAsSuccess) {
-    const int table[][2] = {{0, 0},     {1, 1},      {7, 7},     {255, 255}, {256, 255},
-                            {512, 255}, {2103, 55},  {-1, 255},  {-99, 157}, {1335, 55},
-                            {-256, 255}};
+    const int table[][2] = {{0, 0},     {1, 1},    {7, 7},     {255, 255}, {256, 255}, {512, 255},
+                            {2103, 55}, {-1, 255}, {-99, 157}, {1335, 55}, {-256, 255}};
     for (const auto& row : table) EXPECT_EQ(veskarcmd::ProcessExitCode(row[0]), row[1]) << row[0];
 }
 

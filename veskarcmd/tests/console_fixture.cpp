@@ -60,8 +60,8 @@ ConsoleRoot::ConsoleRoot(bool withModel) {
     const fs::path root = path();
     fs::create_directories(root / "bin");
     fs::copy_file(VESKARCMD_PATH, root / "bin" / "veskarcmd");
-    const patch_writer::PatchSpec spec{"NISA7P", 53,       "Hannover", "DHDN",    "LS",
-                                       "EPSG:31467", "BESSEL", "GK", "DHHN2016"};
+    const patch_writer::PatchSpec spec{"NISA7P",     53,       "Hannover", "DHDN",    "LS",
+                                       "EPSG:31467", "BESSEL", "GK",       "DHHN2016"};
     patch_writer::WritePatchFile(root / "components" / "veskar" / "patch" / "a.bin", spec,
                                  {51.0, 6.0, 11, 13, 0.5}, [](int, double, double) { return 0.0; });
     if (withModel) WriteModel(root / "components" / "veskar" / "dgm");

@@ -17,9 +17,9 @@ struct Run {
 };
 
 struct RunOptions {
-    std::string input;          // the standard input's bytes
-    bool closeStderr = false;   // start the program without standard error
-    std::string globalDir;      // TARVO_GLOBAL_DIR; unset when empty
+    std::string input;         // the standard input's bytes
+    bool closeStderr = false;  // start the program without standard error
+    std::string globalDir;     // TARVO_GLOBAL_DIR; unset when empty
 };
 
 class ConsoleRoot {

@@ -28,9 +28,9 @@ std::string LibraryRoad(const std::string& file, const char* mode, int inFormat,
     nisa.SetNHModel(veskar::CreateNHModel(1, nullptr, 1, 0));
     veskar::ModeChoice choice = veskar::CreateModeObject(mode, &nisa);
     nisa.SetTransformation(mode);
-    EXPECT_EQ(nisa.InitTransformation("NISA7P_P53", 0, 0, false, 0, 0, 0, inFormat, outFormat,
-                                      false, 0),
-              0);
+    EXPECT_EQ(
+        nisa.InitTransformation("NISA7P_P53", 0, 0, false, 0, 0, 0, inFormat, outFormat, false, 0),
+        0);
     wxFileInputStream in(file);
     wxMemoryOutputStream bytes;
     wxTextOutputStream out(bytes, wxEOL_UNIX);
@@ -56,11 +56,13 @@ TEST(LibraryRoad, ConsoleWritesWhatTheLibraryWrites) {
     ConsoleRoot root;
     setenv("TARVO_USER_DIR", root.path().c_str(), 1);
     setenv("TARVO_GLOBAL_DIR", root.path().c_str(), 1);
-    root.WriteFile("in.utm", std::string("# survey 7\n") + console_test::kUtmPoints +
-                                 "\n# middle comment\nbad line here\nP5 32547733.184 5794636.635 60.5 0.01 0.02 "
-                                 "0.03\nP6 x 1 2\nÜ7 32550120.500 5803410.250 61.2");
-    const console_test::Run there = root.Start(
-        {"-l", "NISA7P_P53", "-t", "ETLS", root.File("in.utm"), root.File("out.gk")});
+    root.WriteFile(
+        "in.utm",
+        std::string("# survey 7\n") + console_test::kUtmPoints +
+            "\n# middle comment\nbad line here\nP5 32547733.184 5794636.635 60.5 0.01 0.02 "
+            "0.03\nP6 x 1 2\nÜ7 32550120.500 5803410.250 61.2");
+    const console_test::Run there =
+        root.Start({"-l", "NISA7P_P53", "-t", "ETLS", root.File("in.utm"), root.File("out.gk")});
     ASSERT_EQ(there.status, 0) << there.err;
     const std::string gk = root.ReadFile("out.gk");
     EXPECT_EQ(gk, LibraryRoad(root.File("in.utm"), "ETLS", 2, 2));

@@ -48,8 +48,8 @@ const std::vector<std::string> kEtls2D = {"-l", "NISA7P_P53", "-t", "ETLS", "-2D
 TEST(PointLoop, TwoDimensionalRoadFromStandardInput) {
     ConsoleRoot root;
     RunOptions options;
-    options.input = std::string("# Hannover\n") + console_test::kUtmPoints +
-                    "P4 32547733.184 5794636.635\n";
+    options.input =
+        std::string("# Hannover\n") + console_test::kUtmPoints + "P4 32547733.184 5794636.635\n";
     const console_test::Run run = root.Start(kEtls2D, options);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.find('\r'), std::string::npos);
@@ -80,8 +80,8 @@ TEST(PointLoop, TwoDimensionalRoadFromStandardInput) {
 TEST(PointLoop, FilesThereAndBackReproduceThePositions) {
     ConsoleRoot root;
     root.WriteFile("in.utm", console_test::kUtmPoints);
-    const console_test::Run there = root.Start(
-        {"-l", "NISA7P_P53", "-t", "ETLS", root.File("in.utm"), root.File("out.gk")});
+    const console_test::Run there =
+        root.Start({"-l", "NISA7P_P53", "-t", "ETLS", root.File("in.utm"), root.File("out.gk")});
     ASSERT_EQ(there.status, 0) << there.err;
     EXPECT_EQ(there.out, "");
     const console_test::Run back =
