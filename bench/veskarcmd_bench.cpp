@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <random>
 #include <string>
 
 #include "console_fixture.h"
@@ -14,23 +13,9 @@ namespace {
 
 constexpr int kPoints = 10000;
 
-// Points whose Gauss-Krueger results lie in the fixture's terrain model.
-std::string PointFile() {
-    std::mt19937 random(29);
-    std::uniform_real_distribution<double> east(541000, 558000), north(5789000, 5806000);
-    std::string text;
-    char line[96];
-    for (int i = 1; i <= kPoints; ++i) {
-        std::snprintf(line, sizeof line, "P%d 32%.4f %.4f 60.0000\n", i, east(random),
-                      north(random));
-        text += line;
-    }
-    return text;
-}
-
 void BM_VeskarcmdEtls2DFile(benchmark::State& state) {
     console_test::ConsoleRoot root;
-    root.WriteFile("in.utm", PointFile());
+    root.WriteFile("in.utm", console_test::RandomUtmPoints(kPoints));
     const std::vector<std::string> args = {
         "-l", "NISA7P_P53", "-t", "ETLS", "-2D", "-q", root.File("in.utm"), root.File("out.gk")};
     for (auto _ : state) {

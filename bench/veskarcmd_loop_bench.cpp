@@ -8,7 +8,6 @@
 #include <wx/stream.h>
 
 #include <cstdio>
-#include <random>
 #include <string>
 
 #include "allocation_counter.h"
@@ -22,19 +21,6 @@ namespace {
 
 constexpr int kPoints = 10000;
 
-std::string PointText() {
-    std::mt19937 random(29);
-    std::uniform_real_distribution<double> east(541000, 558000), north(5789000, 5806000);
-    std::string text;
-    char line[96];
-    for (int i = 1; i <= kPoints; ++i) {
-        std::snprintf(line, sizeof line, "P%d 32%.4f %.4f 60.0000\n", i, east(random),
-                      north(random));
-        text += line;
-    }
-    return text;
-}
-
 void BM_VeskarcmdPointLoopEtls(benchmark::State& state) {
     console_test::ConsoleRoot root;
     setenv("TARVO_USER_DIR", root.path().c_str(), 1);
@@ -45,7 +31,7 @@ void BM_VeskarcmdPointLoopEtls(benchmark::State& state) {
     nisa.SetTransformation("ETLS");
     if (nisa.InitTransformation("NISA7P_P53", 0, 0, false, 0, 0, 0, 2, 2, false, 0) != 0)
         state.SkipWithError("set-up failed");
-    const std::string text = PointText();
+    const std::string text = console_test::RandomUtmPoints(kPoints);
     const veskarcmd::LoopSetup setup{choice.mode.get(), 2, false, false, true};
     long allocations = 0;
     for (auto _ : state) {

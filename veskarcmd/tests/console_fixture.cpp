@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -105,6 +107,19 @@ Run ConsoleRoot::Start(const std::vector<std::string>& args, const RunOptions& o
     run.out = ReadFile(".stdout");
     if (!options.closeStderr) run.err = ReadFile(".stderr");
     return run;
+}
+
+std::string RandomUtmPoints(int count) {
+    std::mt19937 random(29);
+    std::uniform_real_distribution<double> east(541000, 558000), north(5789000, 5806000);
+    std::string text;
+    char line[96];
+    for (int i = 1; i <= count; ++i) {
+        std::snprintf(line, sizeof line, "P%d 32%.4f %.4f 60.0000\n", i, east(random),
+                      north(random));
+        text += line;
+    }
+    return text;
 }
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -43,4 +43,7 @@ std::vector<std::string> Lines(const std::string& text);
 // prefix) whose Gauss-Krueger zone-3 results lie in the terrain model.
 extern const char* const kUtmPoints;
 
+// `count` such points ("P1" on), heights 60 m, drawn with a fixed seed.
+std::string RandomUtmPoints(int count);
+
 }  // namespace console_test
