@@ -126,10 +126,10 @@ int Transform(const Settings& s) {
     setUp.mode.reset();
     object.reset();
     const bool written = CloseOutput(streams) && !loop.writeFailed;
-    if (!written) {
-        wxLogError("Fehler beim Schreiben der Ausgabe");
-        return 1;
-    }
+    if (!written) wxLogError("Fehler beim Schreiben der Ausgabe");
+    const bool read = !loop.readFailed && !InputFailed(streams);
+    if (!read) wxLogError("Fehler beim Lesen der Eingabe");
+    if (!written || !read) return 1;
     return EndNormally(loop.status);
 }
 

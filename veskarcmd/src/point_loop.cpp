@@ -33,10 +33,6 @@ class EchoStream : public wxOutputStream {
     trafokern::PointLineWriter& m_writer;
 };
 
-bool ReadFailed(wxInputStream& in) {
-    return in.GetLastError() == wxSTREAM_READ_ERROR;
-}
-
 }  // namespace
 
 LoopResult RunPointLoop(wxInputStream& in, wxOutputStream& out, const LoopSetup& setup) {
@@ -49,10 +45,11 @@ LoopResult RunPointLoop(wxInputStream& in, wxOutputStream& out, const LoopSetup&
     int lines = 0;
     do {
         int consumed = 0;
+        bool counted = false;
         try {
             const int read = reader.Read(point, &echo, false, setup.twoD, &consumed);
             lines += consumed;
-            consumed = 0;
+            counted = true;
             if (read == 0) {
                 const int code = setup.mode->TransformPoint(&point, &result);
                 if (code == 100) {
@@ -75,19 +72,21 @@ LoopResult RunPointLoop(wxInputStream& in, wxOutputStream& out, const LoopSetup&
                              lines);
             }
         } catch (CXKvException* e) {
-            lines += consumed;
+            if (!counted) lines += consumed;
             wxLogError(
                 setup.fromFile ? "Exception %s Point number: %s" : "Exception %s. Point number: %s",
                 e->GetErrorText(), point.GetName());
             delete e;
-            // A stream that fails would fail again at every read.
-            if (ReadFailed(in)) {
-                loop.status = 1;
-                break;
-            }
         } catch (...) {
-            lines += consumed;
+            if (!counted) lines += consumed;
             wxLogError("Unresolved exception");
+        }
+        // A stream that gave nothing and is not at its end fails again at
+        // every read.
+        if (!counted && in.LastRead() == 0 && !in.Eof()) {
+            loop.status = 1;
+            loop.readFailed = true;
+            break;
         }
     } while (!reader.EndMet());
     loop.writeFailed = !writer.Flush();

@@ -19,10 +19,12 @@ struct LoopSetup {
 struct LoopResult {
     int status = 0;  // the last point's result, 0 after an empty read
     bool writeFailed = false;
+    bool readFailed = false;
 };
 
 // Reads until the input reports its end; per-point failures are logged and
-// the loop goes on. A failing input stream ends it with status 1.
+// the loop goes on. A read that fails because the stream cannot be read
+// ends it with status 1.
 LoopResult RunPointLoop(wxInputStream& in, wxOutputStream& out, const LoopSetup& setup);
 
 }  // namespace veskarcmd

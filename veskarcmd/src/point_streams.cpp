@@ -64,6 +64,11 @@ bool OpenStreams(const Settings& settings, PointStreams& streams) {
     return true;
 }
 
+bool InputFailed(const PointStreams& streams) {
+    const wxInputStream* source = streams.file ? streams.file.get() : streams.input.get();
+    return source && source->GetLastError() == wxSTREAM_READ_ERROR;
+}
+
 bool CloseOutput(PointStreams& streams) {
     return !streams.output || streams.output->Close();
 }

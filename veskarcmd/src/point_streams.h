@@ -23,6 +23,10 @@ struct PointStreams {
 // is the input file itself, which would read its own results forever.
 bool OpenStreams(const Settings& settings, PointStreams& streams);
 
+// Whether reading the input failed (not just ended): the buffered stream of
+// a file reports such a failure as its end.
+bool InputFailed(const PointStreams& streams);
+
 // Closes the output; false when its last bytes could not be written.
 bool CloseOutput(PointStreams& streams);
 

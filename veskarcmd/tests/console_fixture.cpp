@@ -84,7 +84,8 @@ Run ConsoleRoot::Start(const std::vector<std::string>& args, const RunOptions& o
     WriteFile(".stdin", options.input);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, File(".stdin").c_str(), O_RDONLY, 0);
+    const std::string input = options.inputPath.empty() ? File(".stdin") : options.inputPath;
+    posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, File(".stdout").c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (options.closeStderr)

@@ -18,6 +18,7 @@ struct Run {
 
 struct RunOptions {
     std::string input;         // the standard input's bytes
+    std::string inputPath;     // or the file (or directory) opened as standard input
     bool closeStderr = false;  // start the program without standard error
     std::string globalDir;     // TARVO_GLOBAL_DIR; unset when empty
 };

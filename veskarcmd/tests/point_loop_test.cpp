@@ -251,3 +251,32 @@ TEST(PointLoop, OutputIsAppendedAndNeverTheInputItself) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PointLoop, StreamFailuresEndTheRunAsFailures) {
+    ConsoleRoot root;
+    root.WriteFile("in.utm", console_test::kUtmPoints);
+    // Reading a directory fails: no normal end.
+    const console_test::Run unreadable =
+        root.Start({"-l", "NISA7P_P53", "-t", "ETLS", root.path(), root.File("out.gk")});
+    EXPECT_EQ(unreadable.status, 1);
+    EXPECT_TRUE(Contains(unreadable.err, "Fehler beim Lesen der Eingabe")) << unreadable.err;
+    EXPECT_FALSE(Contains(unreadable.err, "Normales Ende")) << unreadable.err;
+    RunOptions directory;
+    directory.inputPath = root.path();
+    const console_test::Run unreadableInput =
+        root.Start({"-l", "NISA7P_P53", "-t", "ETLS"}, directory);
+    EXPECT_EQ(unreadableInput.status, 1);
+    EXPECT_EQ(Count(unreadableInput.err, "read error in point stream"), 1u) << unreadableInput.err;
+    EXPECT_TRUE(Contains(unreadableInput.err, "Fehler beim Lesen der Eingabe"));
+
+    // Results that cannot be written are no normal end.
+    const console_test::Run full =
+        root.Start({"-l", "NISA7P_P53", "-t", "ETLS", root.File("in.utm"), "/dev/full"});
+    EXPECT_EQ(full.status, 1);
+    EXPECT_TRUE(Contains(full.err, "Fehler beim Schreiben der Ausgabe")) << full.err;
+    EXPECT_FALSE(Contains(full.err, "Normales Ende")) << full.err;
+}
+
+}  // namespace
