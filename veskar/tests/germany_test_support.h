@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "../testsupport/patch_file_writer.h"
 #include "geoid_fixtures.h"
-#include "patch_file_writer.h"
 #include "tr_veskar_germany.h"
 
 namespace germany_test {
