@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "trafokern/veskar_patch.h"
-
 namespace germany_test {
 
 namespace fs = std::filesystem;
@@ -26,21 +24,7 @@ void WritePatch(const Installation& installation, const std::string& file, const
 
 void WritePatch(const Installation& installation, const std::string& file, const PatchSpec& spec,
                 const PatchGrid& grid, const PatchField& field) {
-    CXVeskarPatch patch;
-    CXRasterDouble* components[] = {patch.GetComponentX_Native(), patch.GetComponentY_Native(),
-                                    patch.GetComponentZ_Native()};
-    for (int k = 0; k < 3; ++k) {
-        components[k]->Create(grid.lat0, grid.lon0, grid.nLat, grid.nLon, grid.step, grid.step);
-        for (int row = 0; row < grid.nLon; ++row)
-            for (int col = 0; col < grid.nLat; ++col)
-                components[k]->SetValue(row * grid.nLat + col, field(k, grid.lat0 + grid.step * col,
-                                                                     grid.lon0 + grid.step * row));
-    }
-    patch.SetUpPatch("DE", "test patch", spec.patchID, spec.name, spec.version, 0, spec.datum,
-                     spec.lagestatus, spec.epsgCode, spec.ellipsoid, spec.project,
-                     spec.heightsystem);
-    fs::create_directories(installation.PatchDir());
-    patch.WriteRasterBin(wxFileName((installation.PatchDir() / file).string()), 0, 2);
+    patch_writer::WritePatchFile(installation.PatchDir() / file, spec, grid, field);
 }
 
 std::vector<std::string> Codes(TrVeskarStateList& list) {

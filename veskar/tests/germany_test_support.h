@@ -5,12 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "../testsupport/patch_file_writer.h"
 #include "geoid_fixtures.h"
 #include "tr_veskar_germany.h"
 
@@ -24,17 +23,9 @@ struct Installation {
     std::filesystem::path PatchDir() const;
 };
 
-struct PatchSpec {
-    const char* patchID;
-    std::uint32_t version;
-    const char* name;
-    const char* datum;
-    const char* lagestatus;
-    const char* epsgCode;
-    const char* ellipsoid;
-    const char* project;
-    const char* heightsystem;
-};
+using patch_writer::PatchField;
+using patch_writer::PatchGrid;
+using patch_writer::PatchSpec;
 
 // Components of 3 rows of 4 nodes in steps of 0.25 degrees: node (row, col)
 // lies at latitude 52 + 0.25 col and longitude 9 + 0.25 row, and holds
@@ -43,14 +34,7 @@ double PatchValue(int k, int row, int col);
 // Writes the patch file `file` of the patch directory.
 void WritePatch(const Installation& installation, const std::string& file, const PatchSpec& spec);
 
-// A patch raster of nLat x nLon nodes from (lat0, lon0) in steps of `step`
-// degrees, whose node values come from field(component, lat, lon).
-struct PatchGrid {
-    double lat0, lon0;
-    int nLat, nLon;
-    double step;
-};
-using PatchField = std::function<double(int component, double lat, double lon)>;
+// The same with a raster of its own.
 void WritePatch(const Installation& installation, const std::string& file, const PatchSpec& spec,
                 const PatchGrid& grid, const PatchField& field);
 

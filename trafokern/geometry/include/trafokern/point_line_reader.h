@@ -44,6 +44,9 @@ class TRAFOKERN_API PointLineReader {
     // met. A value that is not a number throws CXKvException code 1, a
     // failing stream CXKvException("read error in point stream", 1).
     int Read(CXKvPoint& point, wxTextOutputStream* echo, bool twoD, bool allow2D, int* lineCounter);
+    // Whether the last Read met the end of the stream (thrown or not): where
+    // the stream of the ReadPoint loop reports Eof.
+    bool EndMet() const { return m_endMet; }
 
     // Where the stream would stand after the reads so far, as after
     // ReadPoint (the stream itself stands up to one block further on);

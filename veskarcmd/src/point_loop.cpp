@@ -1,0 +1,96 @@
+#include "point_loop.h"
+
+#include <wx/log.h>
+#include <wx/stream.h>
+#include <wx/txtstrm.h>
+
+#include "tr_veskar_de.h"
+#include "trafokern/kv_exception.h"
+#include "trafokern/kv_point.h"
+#include "trafokern/point_line_reader.h"
+#include "trafokern/point_line_writer.h"
+
+namespace veskarcmd {
+
+namespace {
+
+// The echo of comment lines: the points gathered before a line go out
+// before it, so the output keeps the order of the input.
+class EchoStream : public wxOutputStream {
+  public:
+    EchoStream(wxOutputStream& out, trafokern::PointLineWriter& writer)
+        : m_out(out), m_writer(writer) {}
+
+  protected:
+    size_t OnSysWrite(const void* buffer, size_t size) override {
+        if (!m_writer.Flush()) return 0;
+        m_out.Write(buffer, size);
+        return m_out.LastWrite();
+    }
+
+  private:
+    wxOutputStream& m_out;
+    trafokern::PointLineWriter& m_writer;
+};
+
+}  // namespace
+
+LoopResult RunPointLoop(wxInputStream& in, wxOutputStream& out, const LoopSetup& setup) {
+    trafokern::PointLineReader reader(in);
+    trafokern::PointLineWriter writer(out);
+    EchoStream echoStream(out, writer);
+    wxTextOutputStream echo(echoStream, wxEOL_UNIX);
+    CXKvPoint point, result;
+    LoopResult loop;
+    int lines = 0;
+    do {
+        int consumed = 0;
+        bool counted = false;
+        try {
+            const int read = reader.Read(point, &echo, false, setup.twoD, &consumed);
+            lines += consumed;
+            counted = true;
+            if (read == 0) {
+                const int code = setup.mode->TransformPoint(&point, &result);
+                if (code == 100) {
+                    result.SetStochFlag(setup.stochastic && point.GetStochFlag());
+                    if (setup.outFormat == 1)
+                        writer.WriteLLh(result);
+                    else
+                        writer.WriteSol(result);
+                    loop.status = 0;
+                } else {
+                    loop.status = code;
+                    wxLogMessage("Warnung: Koordinatenwerte von Punkt %s liegen ausserhalb des DGM",
+                                 point.GetName());
+                }
+            } else if (read == 2) {
+                loop.status = 0;
+            } else {
+                loop.status = 1;
+                wxLogMessage("Warning: Could not read line %d. Check format and transformation.",
+                             lines);
+            }
+        } catch (CXKvException* e) {
+            if (!counted) lines += consumed;
+            wxLogError(
+                setup.fromFile ? "Exception %s Point number: %s" : "Exception %s. Point number: %s",
+                e->GetErrorText(), point.GetName());
+            delete e;
+        } catch (...) {
+            if (!counted) lines += consumed;
+            wxLogError("Unresolved exception");
+        }
+        // A stream that gave nothing and is not at its end fails again at
+        // every read.
+        if (!counted && in.LastRead() == 0 && !in.Eof()) {
+            loop.status = 1;
+            loop.readFailed = true;
+            break;
+        }
+    } while (!reader.EndMet());
+    loop.writeFailed = !writer.Flush();
+    return loop;
+}
+
+}  // namespace veskarcmd
