@@ -34,15 +34,10 @@ function(geotrafo_java_test name main_class library)
       -Djava.library.path=$<TARGET_FILE_DIR:${library}> -cp ${classpath} ${main_class})
   set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "WARNING|FATAL ERROR")
   # The virtual machine is not instrumented: the sanitizer runtime is loaded
-  # before it, with the C++ runtime whose exceptions it intercepts, and leaves
-  # SIGSEGV, which the machine uses itself, to the machine.
+  # before it and leaves SIGSEGV, which the machine uses itself, to the machine.
   if(GEOTRAFO_SANITIZE)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
-      OUTPUT_VARIABLE asan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++.so
-      OUTPUT_VARIABLE cxx_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
-    set_property(TEST ${name} PROPERTY ENVIRONMENT
-      "LD_PRELOAD=${asan_runtime}:${cxx_runtime}"
+    geotrafo_sanitizer_preload(preload)
+    set_property(TEST ${name} PROPERTY ENVIRONMENT "${preload}"
       "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0")
   endif()
 endfunction()

@@ -36,3 +36,15 @@ function(geotrafo_test_case name program filter)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ARGN}")
   endif()
 endfunction()
+
+# geotrafo_sanitizer_preload(VAR): in a sanitizer build, VAR becomes the
+# LD_PRELOAD entry that loads the sanitizer runtime, with the C++ runtime
+# whose exceptions it intercepts, before a program that is not instrumented
+# (a virtual machine, an interpreter) loads an instrumented library.
+function(geotrafo_sanitizer_preload var)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
+    OUTPUT_VARIABLE asan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++.so
+    OUTPUT_VARIABLE cxx_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(${var} "LD_PRELOAD=${asan_runtime}:${cxx_runtime}" PARENT_SCOPE)
+endfunction()

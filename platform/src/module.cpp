@@ -15,6 +15,8 @@ bool is_bare_module_name(std::string_view name) {
 }
 
 std::string module_file_name(std::string_view name) {
+    // The transformation module is the service library, under its own name.
+    if (name == "veskar") return "libveskar_ni.so";
     return "lib" + std::string(name) + ".so";
 }
 

@@ -20,7 +20,8 @@ TEST(ModuleName, OnlyBareNamesAreAccepted) {
 }
 
 TEST(ModuleName, MapsToSharedObjectFile) {
-    EXPECT_EQ(platform::module_file_name("veskar"), "libveskar.so");
+    EXPECT_EQ(platform::module_file_name("berlinmod"), "libberlinmod.so");
+    EXPECT_EQ(platform::module_file_name("veskar"), "libveskar_ni.so");
 }
 
 TEST(ModuleDirectory, IsTheDirectoryOfTheProgram) {

@@ -6,6 +6,7 @@
 
 #include "shared_grids.h"
 #include "trafokern/kv_exception.h"
+#include "trafokern/point_line_writer.h"
 
 CXTrVeskarGermany::CXTrVeskarGermany(int heightSystem) {
     if (heightSystem == 0) throw new CXKvException("Old DBREF height system not supported !", 1338);
@@ -101,6 +102,13 @@ void CXTrVeskarGermany::WritePoint(CXKvPoint* point, wxTextOutputStream* stream)
         WritePointLLh(point, stream);
     else
         WritePointSol(point, stream);
+}
+
+void CXTrVeskarGermany::WritePoint(const CXKvPoint& point, trafokern::PointLineWriter& writer) {
+    if (m_outFormat == 1)
+        writer.WriteLLh(point);
+    else
+        writer.WriteSol(point);
 }
 
 void CXTrVeskarGermany::WritePointLLh(CXKvPoint* point, wxTextOutputStream* stream) {

@@ -22,6 +22,9 @@
 #include "trafokerndata/polynome_de.h"
 
 class CXTrVeskarDE;
+namespace trafokern {
+class PointLineWriter;
+}  // namespace trafokern
 namespace veskar {
 class RasterSampler;
 struct InputHeight;
@@ -140,6 +143,8 @@ class CXTrVeskarGermany {
     void SetNHModel(veskar::NHModel* model);
     CTrVeskarState* GetCurrentState() { return m_currentState; }
     CXTrVeskarDE* GetModeObject() { return m_modeObject; }
+    // WritePoint's choice of layout, for the file loop's block writer.
+    void WritePoint(const CXKvPoint& point, trafokern::PointLineWriter& writer);
     void SetModeObject(CXTrVeskarDE* modeObject) { m_modeObject = modeObject; }
 
     // 0, 1 and 2 unchanged; 1400 "Invalid coordinfmt value." otherwise.

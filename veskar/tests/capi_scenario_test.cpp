@@ -1,6 +1,8 @@
 // The C interface on patch directories of an installation of its own: the
 // library's start-up reads the patch directory once per process, so each
 // scenario runs in a process of its own (one CTest entry each).
+#include "capi_scenario.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,31 +13,19 @@
 #include <string>
 #include <vector>
 
-#include "capi_library.h"
-#include "capi_patches.h"
-#include "germany_test_support.h"
-
 namespace {
 
 namespace fs = std::filesystem;
-using germany_test::PatchSpec;
+using capi_test::CapiScenario;
+using capi_test::kDeg;
+using capi_test::Record;
 using germany_test::WritePatch;
-
-using capi_test::ConstantField;
 constexpr auto Patch = capi_test::NisaPatch;
 
 std::string Field(const char* field, size_t size) {
     return std::string(field, strnlen(field, size));
 }
 #define FIELD(f) Field(f, sizeof(f))
-
-class CapiScenario : public germany_test::ProcessScenario {
-  protected:
-    std::unique_ptr<capi_test::CapiLibrary> Load() {
-        return std::make_unique<capi_test::CapiLibrary>(installation.root.path());
-    }
-    std::string Root() const { return fs::canonical(installation.root.path()).string(); }
-};
 
 TEST_F(CapiScenario, ThreePatches) {
     for (std::uint32_t version : {53u, 55u, 57u})
@@ -159,17 +149,6 @@ TEST_F(CapiScenario, MissingDgmIndex) {
     EXPECT_EQ(lib->VeskarDestroy(h), 0);
 }
 
-constexpr double kDeg = 3.14159265358979323846 / 180;
-
-DB_koord Record(double x, double y, double z) {
-    DB_koord r{};
-    r.x = x;
-    r.y = y;
-    r.z = z;
-    r.sx = r.sy = r.sz = 0.001;
-    return r;
-}
-
 void ExpectNear(const DB_koord& got, const DB_koord& want, double tolerance, const char* what) {
     EXPECT_NEAR(got.x, want.x, tolerance) << what;
     EXPECT_NEAR(got.y, want.y, tolerance) << what;
@@ -182,11 +161,8 @@ bool AllZero(const DB_koord& r) {
 }
 
 TEST_F(CapiScenario, PointCalls) {
-    WritePatch(installation, "p53.bin", Patch(53), capi_test::kConstantGrid, ConstantField);
-    auto lib = Load();
-    int status = -1;
-    void* h = lib->VeskarInit(&status);
-    ASSERT_EQ(status, 0);
+    StartPlainHandle();
+    void* h = handle;
     // Point A in ETRS89 (radians), its Gauss-Krueger position, and LSET of
     // that position, from the pipelines' oracle for this patch.
     const DB_koord etrs = Record(52.3759 * kDeg, 9.7320 * kDeg, 100);
@@ -199,6 +175,10 @@ TEST_F(CapiScenario, PointCalls) {
     std::memset(&out, 0x7f, sizeof out);
     EXPECT_EQ(lib->VeskarStructEx2(h, &etrs, &out), 5);
     EXPECT_TRUE(AllZero(out));
+
+    // "AUTO" selects no Land: a fresh handle has none to transform into.
+    ASSERT_EQ(lib->VeskarStructInit(h, "AUTO", "ETLS", 0, 0, 0.0, 0, 0), 0);
+    EXPECT_EQ(lib->VeskarStructEx2(h, &etrs, &out), 6);
 
     ASSERT_EQ(lib->VeskarStructInit(h, "NISA7P_P53", "ETLS", 0, 0, 0.0, 0, 0), 0);
     ASSERT_EQ(lib->VeskarStructEx2(h, &etrs, &out), 0);
@@ -264,6 +244,7 @@ TEST_F(CapiScenario, PointCalls) {
     // The handle goes with its current mode (the leak check sees a miss).
     ASSERT_EQ(lib->VeskarStructInit(h, "NISA7P_P53", "ETLS", 0, 0, 0.0, 0, 0), 0);
     EXPECT_EQ(lib->VeskarDestroy(h), 0);
+    handle = nullptr;
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ TEST(VeskarLibrary, ExportsTheCInterfaceAndTheNatives) {
                                             "VeskarStructEx2",
                                             "VeskarStructEx",
                                             "VeskarStruct",
+                                            "VeskarFileEx",
+                                            "VeskarFile",
                                             "VeskarInitSystem",
                                             "VeskarStructllh2xyz",
                                             "VeskarStructxyz2llh",

@@ -41,6 +41,8 @@ class CapiLibrary {
     CAPI_FUNCTION(VeskarStructEx2);
     CAPI_FUNCTION(VeskarStructEx);
     CAPI_FUNCTION(VeskarStruct);
+    CAPI_FUNCTION(VeskarFileEx);
+    CAPI_FUNCTION(VeskarFile);
     CAPI_FUNCTION(VeskarInitSystem);
     CAPI_FUNCTION(VeskarStructllh2xyz);
     CAPI_FUNCTION(VeskarStructxyz2llh);

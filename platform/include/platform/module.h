@@ -13,7 +13,8 @@ using ModuleHandle = void*;
 // '_', '-' and '.', not starting with '.', not empty.
 bool is_bare_module_name(std::string_view name);
 
-// File name of module `name`: "lib<name>.so".
+// File name of module `name`: "lib<name>.so"; the transformation module
+// "veskar" is the service library "libveskar_ni.so".
 std::string module_file_name(std::string_view name);
 
 // Directory (without trailing '/') of the shared object or program that

@@ -123,10 +123,6 @@ jint StructEx2(JNIEnv* env, jlong handle, jobject in, jobject out) {
 
 }  // namespace
 
-// VeskarFileEx comes with the file road of the C interface; until a build
-// carries it, the native answers 97 (function not available).
-#pragma weak VeskarFileEx
-
 extern "C" {
 
 JNIEXPORT jint JNICALL Java_tarvo_veskar_Veskar_getDllVersion(JNIEnv*, jclass) {
@@ -200,7 +196,6 @@ JNIEXPORT jint JNICALL Java_tarvo_veskar_Veskar_veskarFileEx(JNIEnv* env, jclass
             outText(env, outfile);
         if (landText.failed() || modeText.failed() || inText.failed() || outText.failed())
             return kNoMemory;
-        if (VeskarFileEx == nullptr) return 97;
         return VeskarFileEx(HandleOf(handle), landText.get(), modeText.get(), type, reserved1,
                             height, inText.get(), outText.get(), reserved2, strip);
     });

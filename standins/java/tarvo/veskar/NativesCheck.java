@@ -108,6 +108,9 @@ public final class NativesCheck extends Tally {
         final KVKoord back = new KVKoord(0, 0, 0);
         equal("LSET point", 0, Veskar.veskarStructEx2(h, new KVKoord(GK[0], GK[1], GK[2]), back));
         nearAll("LSET", BACK, back.getXyz(), 1e-10);
+        // The file call reaches the library's file road: a missing input gives 1.
+        equal("veskarFileEx, missing input", 1, Veskar.veskarFileEx(h, "NISA7P_P53", "LSET", 0, 0,
+                0.0, "/nonexistent/points.txt", "/nonexistent/out.txt", 0, 0));
 
         // A failed set-up leaves no mode: the point call fails and out stays.
         equal("unknown Land", 6, Veskar.veskarStructInit(h, "XXXX", "ETLS", 0, 0, 0.0, 0, 0));
