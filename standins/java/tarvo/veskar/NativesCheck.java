@@ -1,5 +1,9 @@
 package tarvo.veskar;
 
+import java.io.IOException;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
 import java.util.Arrays;
 import tarvo.checks.Tally;
 
@@ -108,9 +112,7 @@ public final class NativesCheck extends Tally {
         final KVKoord back = new KVKoord(0, 0, 0);
         equal("LSET point", 0, Veskar.veskarStructEx2(h, new KVKoord(GK[0], GK[1], GK[2]), back));
         nearAll("LSET", BACK, back.getXyz(), 1e-10);
-        // The file call reaches the library's file road: a missing input gives 1.
-        equal("veskarFileEx, missing input", 1, Veskar.veskarFileEx(h, "NISA7P_P53", "LSET", 0, 0,
-                0.0, "/nonexistent/points.txt", "/nonexistent/out.txt", 0, 0));
+        fileCalls(h);
 
         // A failed set-up leaves no mode: the point call fails and out stays.
         equal("unknown Land", 6, Veskar.veskarStructInit(h, "XXXX", "ETLS", 0, 0, 0.0, 0, 0));
@@ -118,6 +120,31 @@ public final class NativesCheck extends Tally {
         equal("point without mode", 5, Veskar.veskarStructEx2(h, in, kept));
         unchanged("out after a failed point", kept, 7);
         equal("veskarDestroy", 0, Veskar.veskarDestroy(h));
+    }
+
+    // The file call transforms a file on the library's file road; a missing
+    // or null name gives the C codes.
+    private void fileCalls(long h) {
+        try {
+            final Path dir = Files.createTempDirectory("veskar_java");
+            final Path in = dir.resolve("in.txt"), out = dir.resolve("out.txt");
+            Files.write(in, "A 52 22 33.24 9 43 55.2 100\n".getBytes(StandardCharsets.UTF_8));
+            equal("veskarFileEx ETLS", 0, Veskar.veskarFileEx(h, "NISA7P_P53", "ETLS", 0, 0, 0.0,
+                    in.toString(), out.toString(), 0, 0));
+            equal("veskarFileEx output", "           A   3549920.7523  5804981.7697     56.3615\n",
+                    new String(Files.readAllBytes(out), StandardCharsets.UTF_8));
+            equal("veskarFileEx, missing input", 1, Veskar.veskarFileEx(h, "NISA7P_P53", "LSET",
+                    0, 0, 0.0, dir.resolve("none.txt").toString(), out.toString(), 0, 0));
+            equal("veskarFileEx, null input", 1, Veskar.veskarFileEx(h, "NISA7P_P53", "ETLS", 0,
+                    0, 0.0, null, out.toString(), 0, 0));
+            equal("veskarFileEx, null output", 2, Veskar.veskarFileEx(h, "NISA7P_P53", "ETLS", 0,
+                    0, 0.0, in.toString(), null, 0, 0));
+            Files.delete(in);
+            Files.delete(out);
+            Files.delete(dir);
+        } catch (IOException e) {
+            check("veskarFileEx files", false, e.toString());
+        }
     }
 
     private void noPatch() {
