@@ -8,8 +8,12 @@ namespace germany_test {
 
 namespace fs = std::filesystem;
 
+fs::path PatchDir(const fs::path& root) {
+    return root / "components" / "veskar" / "patch";
+}
+
 fs::path Installation::PatchDir() const {
-    return root.path() / "components" / "veskar" / "patch";
+    return germany_test::PatchDir(root.path());
 }
 
 double PatchValue(int k, int row, int col) {
@@ -26,6 +30,11 @@ void WritePatch(const Installation& installation, const std::string& file, const
 
 void WritePatch(const Installation& installation, const std::string& file, const PatchSpec& spec,
                 const PatchGrid& grid, const PatchField& field) {
+    WritePatchFile(installation.PatchDir(), file, spec, grid, field);
+}
+
+void WritePatchFile(const fs::path& dir, const std::string& file, const PatchSpec& spec,
+                    const PatchGrid& grid, const PatchField& field) {
     CXVeskarPatch patch;
     CXRasterDouble* components[] = {patch.GetComponentX_Native(), patch.GetComponentY_Native(),
                                     patch.GetComponentZ_Native()};
@@ -39,8 +48,8 @@ void WritePatch(const Installation& installation, const std::string& file, const
     patch.SetUpPatch("DE", "test patch", spec.patchID, spec.name, spec.version, 0, spec.datum,
                      spec.lagestatus, spec.epsgCode, spec.ellipsoid, spec.project,
                      spec.heightsystem);
-    fs::create_directories(installation.PatchDir());
-    patch.WriteRasterBin(wxFileName((installation.PatchDir() / file).string()), 0, 2);
+    fs::create_directories(dir);
+    patch.WriteRasterBin(wxFileName((dir / file).string()), 0, 2);
 }
 
 std::vector<std::string> Codes(TrVeskarStateList& list) {

@@ -16,6 +16,9 @@
 
 namespace germany_test {
 
+// The patch directory below an installation root.
+std::filesystem::path PatchDir(const std::filesystem::path& root);
+
 // A fresh directory as TARVO_USER_DIR for the life of the object. The patch
 // directory below it does not exist until a patch is written.
 struct Installation {
@@ -53,6 +56,9 @@ struct PatchGrid {
 using PatchField = std::function<double(int component, double lat, double lon)>;
 void WritePatch(const Installation& installation, const std::string& file, const PatchSpec& spec,
                 const PatchGrid& grid, const PatchField& field);
+// The same into the directory dir, created when missing.
+void WritePatchFile(const std::filesystem::path& dir, const std::string& file,
+                    const PatchSpec& spec, const PatchGrid& grid, const PatchField& field);
 
 std::vector<std::string> Codes(TrVeskarStateList& list);
 
