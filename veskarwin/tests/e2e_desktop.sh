@@ -102,22 +102,40 @@ printf 'r\t612\tVESKAR_NI Testinstallation\n' >"$lang/german.lng"
 caption='VESKAR_NI Testinstallation'
 frame='OSTAV VESKAR_NI / Pirel-Mode $'
 
-# Start, the frame with its title, Ctrl-Q: the settings file.
+# The self-test rows, from the service library in this root.
+selftest="$work/src/sourcen/post/veskar/veskar_win/veskarwin/Selbsttest"
+mkdir -p "$selftest"
+"$rows_writer" "$root" "$selftest/InputKoordinaten.txt" "$work/expected"
+
+# Start, the frame with its title. As a user: the Land Hannover (one above
+# the first start's last Land), a Gauss-Krueger point typed in, Transformieren
+# pressed, the result list copied (the keys walk the panel's tab order). Its
+# ETRS89 UTM position is the service library's (row utm53). Then Ctrl-Q: the
+# settings file.
 TARVO_GLOBAL_DIR="$root" GEOID_PATH=/elsewhere "$program" 2>"$work/err" &
 pid=$!
 id=$(window "$frame" 60)
+keys "$id" Tab Tab Tab Tab Up Tab Tab Tab Tab
+xdotool type 3550000
+xdotool key Tab
+xdotool type 5817000
+xdotool key Tab
+xdotool type 41
+xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space shift+Tab ctrl+a ctrl+c
+shown=$(timeout 10 xclip -o -selection clipboard) || fail "no result list on the clipboard"
+want=$(awk '$1 == "utm53" { print "1 " $8 " " $9 " " $10 }' "$selftest/InputKoordinaten.txt")
+[ "$(echo $shown)" = "$want" ] || fail "the result list shows '$shown', not '$want'"
 keys "$id" ctrl+q
 finish $pid
 [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/err")"
 [ "$(wc -c <"$settings")" -eq 72 ] || fail "settings file of $(wc -c <"$settings") bytes"
 ! grep -q 'Warning: ignoring existing variables' "$work/err" || fail "a warning for its own root"
 
-# The self-test over the rows of the service library, its input in a source
-# tree: asked, run, its end notice, then Ctrl-Q.
-selftest="$work/src/sourcen/post/veskar/veskar_win/veskarwin/Selbsttest"
-mkdir -p "$selftest"
-"$rows_writer" "$root" "$selftest/InputKoordinaten.txt" "$work/expected"
-QD_SRC="$work/src" "$program" -selbsttest &
+# The self-test over those rows, its input in a source tree: asked, run, its
+# end notice, then Ctrl-Q. Started with another root in TARVO_GLOBAL_DIR: the
+# program warns once, and the service library, in the same root, finds the
+# program's root there and stays silent.
+TARVO_GLOBAL_DIR=/elsewhere QD_SRC="$work/src" "$program" -selbsttest 2>"$work/err" &
 pid=$!
 question=$(window "$caption" 60)
 keys "$question" Return
@@ -144,6 +162,8 @@ id=$(window "$frame" 30)
 keys "$id" ctrl+q
 finish $pid
 [ "$status" -eq 0 ] || fail "the self-test run ended with status $status"
+[ "$(grep -c 'Warning: ignoring existing variables TARVO_GLOBAL_DIR' "$work/err")" -eq 1 ] ||
+    fail "not a single warning for another TARVO_GLOBAL_DIR"
 result="$selftest/Ergebnis.txt"
 [ -f "$result" ] || fail "no Ergebnis.txt"
 grep -q '^Kombination aller sinnvollen' "$result" || fail "Ergebnis.txt without its heading"
@@ -157,7 +177,6 @@ awk -v expected="$work/expected" '
         while ((getline line < expected) > 0) {
             split(line, f, " ")
             want[f[1] " " f[2]] = f[3] " " f[4] " " f[5]
-            count++
         }
     }
     /^Input: / {

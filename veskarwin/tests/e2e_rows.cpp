@@ -6,8 +6,9 @@
 //
 // Rows (numbers from 1): 1 a Gauss-Krueger point of NISA7P_P53, 2 its ETRS89
 // UTM position, 3 the same point in NISA7P_P55, 4 its ETRS89 UTM position
-// 5 m too far east (the deliberately wrong row), then two main-meridian rows
-// and an approximate-height row.
+// 5 m too far east (the deliberately wrong row), then two main-meridian rows,
+// an approximate-height row, and a row of the AutoState patch, which would
+// show in a combination if the self-test selected that patch.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -124,6 +125,7 @@ void Run(const fs::path& root, const std::string& inputFile, const std::string& 
          {},
          33},
         {"approx", "DB_REF", "GK", "-", "NAHH", {gk55.x, gk55.y, gk55.z}, {}},
+        {"gk56", "LS", "GK", "NISA7P_P56", "-", gk53, {1, 2, 3, 4}},
     };
     WriteRows(inputFile, rows);
 
