@@ -16,7 +16,9 @@ service=$2
 root_writer=$3
 rows_writer=$4
 work=$(mktemp -d "${TMPDIR:-/tmp}/veskarwin-e2e-XXXXXX")
-trap 'rm -rf "$work"' EXIT
+pid=
+# A failed check leaves no program of this run behind.
+trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 root="$work/root"
 mkdir -p "$root/bin" "$work/home"
 cp "$program_dir"/* "$root/bin/"
@@ -35,6 +37,7 @@ fail() {
 finish() {
     status=0
     wait "$1" || status=$?
+    pid=
 }
 
 # The id of the first shown window whose name matches, within the seconds
@@ -76,19 +79,23 @@ for option in -x /selbsttest; do
     ! xdotool search --onlyvisible --name 'VESKAR_NI' >/dev/null 2>&1 || fail "$option left a window"
 done
 
-if [ "$service" -eq 0 ]; then
-    # Without the service the transformation module cannot start: its
-    # message, and after OK the program ends with a failure and stores
-    # nothing.
+# A start whose transformation module cannot open: its one message, and
+# after OK the program ends with a failure and stores nothing. Started with
+# another root in TARVO_GLOBAL_DIR, it warns once.
+failed_start() {
     TARVO_GLOBAL_DIR=/elsewhere "$program" 2>"$work/err" &
     pid=$!
     id=$(window 'Tarvo / OSTAV VESKAR_NI' 30)
     keys "$id" Return
     finish $pid
-    [ "$status" -ne 0 ] || fail "a start without service ended with status 0"
-    [ ! -e "$settings" ] || fail "a failed start stored settings"
+    [ "$status" -ne 0 ] || fail "$1: the start ended with status 0"
+    [ ! -e "$settings" ] || fail "$1: a failed start stored settings"
     [ "$(grep -c 'Warning: ignoring existing variables TARVO_GLOBAL_DIR' "$work/err")" -eq 1 ] ||
-        fail "no single warning for another TARVO_GLOBAL_DIR"
+        fail "$1: no single warning for another TARVO_GLOBAL_DIR"
+}
+
+if [ "$service" -eq 0 ]; then
+    failed_start "without service"
     echo "e2e desktop: passed (without service)"
     exit 0
 fi
@@ -101,6 +108,11 @@ mkdir -p "$lang"
 printf 'r\t612\tVESKAR_NI Testinstallation\n' >"$lang/german.lng"
 caption='VESKAR_NI Testinstallation'
 frame='OSTAV VESKAR_NI / Pirel-Mode $'
+
+# Without its patches the service offers no Land.
+mv "$root/components/veskar/patch" "$work/patch"
+failed_start "a root without patches"
+mv "$work/patch" "$root/components/veskar/patch"
 
 # The self-test rows, from the service library in this root.
 selftest="$work/src/sourcen/post/veskar/veskar_win/veskarwin/Selbsttest"
