@@ -9,8 +9,9 @@
 // 5 m too far east (the deliberately wrong row), then two main-meridian rows,
 // an approximate-height row, and a row of the AutoState patch, which would
 // show in a combination if the self-test selected that patch.
+#include <dlfcn.h>
+
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -18,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "capi_library.h"
+#include "veskar/veskar_capi.h"
 
 namespace {
 
@@ -39,25 +40,30 @@ Point Shown(const Point& p) {
     return {std::stod(Text(p.x)), std::stod(Text(p.y)), std::stod(Text(p.z))};
 }
 
+// The program's own copy of the service library in ROOT/bin, so that the
+// library takes ROOT as its installation root as it does in the program. It
+// stays loaded for the process (its singletons live in its statics).
 class Service {
   public:
-    explicit Service(const fs::path& root) : m_lib(root) {
+    explicit Service(const fs::path& root)
+        : m_library(dlopen((root / "bin" / "libveskar_ni.so").c_str(), RTLD_NOW | RTLD_LOCAL)) {
+        if (m_library == nullptr) throw std::runtime_error(dlerror());
+        m_structEx = Symbol<decltype(&VeskarStructEx)>("VeskarStructEx");
         int status = -1;
-        m_handle = m_lib.VeskarInit(&status);
+        m_handle = Symbol<decltype(&VeskarInit)>("VeskarInit")(&status);
         if (m_handle == nullptr || status != 0)
             throw std::runtime_error("VeskarInit: " + std::to_string(status));
     }
-    ~Service() { m_lib.VeskarDestroy(m_handle); }
+    ~Service() { Symbol<decltype(&VeskarDestroy)>("VeskarDestroy")(m_handle); }
     Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;
 
     // One point; type is the form of the ETRS89 side (0 geographic, 2 UTM).
-    Point Call(const char* land, const char* mode, int type, const Point& in, int strip = 0,
-               double approxHeight = 0) {
+    Point Call(const char* land, const char* mode, int type, const Point& in, int strip = 0) {
         const DB_koord record{in.x, in.y, in.z, 0.001, 0.001, 0.001, 0, 0, 0};
         DB_koord out{};
-        const int code = m_lib.VeskarStructEx(m_handle, land, mode, type, approxHeight != 0,
-                                              approxHeight, &record, &out, strip != 0, strip);
+        const int code =
+            m_structEx(m_handle, land, mode, type, 0, 0, &record, &out, strip != 0, strip);
         if (code != 0)
             throw std::runtime_error(std::string("VeskarStructEx ") + land + " " + mode + ": " +
                                      std::to_string(code));
@@ -69,8 +75,16 @@ class Service {
     }
 
   private:
-    capi_test::CapiLibrary m_lib;
+    template <class Function>
+    Function Symbol(const char* name) const {
+        void* symbol = dlsym(m_library, name);
+        if (symbol == nullptr) throw std::runtime_error(std::string("missing export ") + name);
+        return reinterpret_cast<Function>(symbol);
+    }
+
+    void* m_library;
     void* m_handle = nullptr;
+    decltype(&VeskarStructEx) m_structEx = nullptr;
 };
 
 struct Row {
