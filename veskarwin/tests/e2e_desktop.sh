@@ -43,15 +43,15 @@ finish() {
 # The id of the first shown window whose name matches, within the seconds
 # given; fails the test otherwise.
 window() {
-    tries=$(($2 * 5))
-    while [ "$tries" -gt 0 ]; do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
-        if [ -n "$id" ]; then
-            echo "$id"
+    left=$(($2 * 5))
+    while [ "$left" -gt 0 ]; do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        if [ -n "$found" ]; then
+            echo "$found"
             return 0
         fi
         sleep 0.2
-        tries=$((tries - 1))
+        left=$((left - 1))
     done
     fail "no window '$1' within $2 s"
 }
@@ -63,11 +63,12 @@ gone() {
     done
 }
 
-# Gives the window the focus and sends it the keys.
+# Gives the window the focus and sends it the keys. (The shell has no local
+# variables: the helpers keep clear of the names the script uses.)
 keys() {
-    id=$1
+    target=$1
     shift
-    xdotool windowfocus --sync "$id" key "$@"
+    xdotool windowfocus --sync "$target" key "$@"
 }
 
 # Options the program does not know end with the usage and no window.
@@ -119,14 +120,19 @@ selftest="$work/src/sourcen/post/veskar/veskar_win/veskarwin/Selbsttest"
 mkdir -p "$selftest"
 "$rows_writer" "$root" "$selftest/InputKoordinaten.txt" "$work/expected"
 
-# Start, the frame with its title. As a user: the Land Hannover (one above
-# the first start's last Land), a Gauss-Krueger point typed in, Transformieren
-# pressed, the result list copied (the keys walk the panel's tab order). Its
-# ETRS89 UTM position is the service library's (row utm53). Then Ctrl-Q: the
-# settings file.
+# Start, the frame with its title. F1 opens the about box, Escape closes it:
+# after that the frame has taken its focus, so the keys that follow walk the
+# panel's tab order from its first control. As a user: the Land Hannover (one
+# above the first start's last Land), a Gauss-Krueger point typed in,
+# Transformieren pressed, the result list copied. Its ETRS89 UTM position is
+# the service library's (row utm53). Then Ctrl-Q: the settings file.
 TARVO_GLOBAL_DIR="$root" GEOID_PATH=/elsewhere "$program" 2>"$work/err" &
 pid=$!
 id=$(window "$frame" 60)
+keys "$id" F1
+about=$(window 'OSTAV VESKAR_NI$' 60)
+keys "$about" Escape
+gone "$about"
 keys "$id" Tab Tab Tab Tab Up Tab Tab Tab Tab
 xdotool type 3550000
 xdotool key Tab
@@ -134,7 +140,13 @@ xdotool type 5817000
 xdotool key Tab
 xdotool type 41
 xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space shift+Tab ctrl+a ctrl+c
-shown=$(timeout 10 xclip -o -selection clipboard) || fail "no result list on the clipboard"
+# The program works through the keys after xdotool has sent them.
+tries=150
+until shown=$(timeout 5 xclip -o -selection clipboard 2>/dev/null) && [ -n "$shown" ]; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || fail "no result list on the clipboard within 30 s"
+    sleep 0.2
+done
 want=$(awk '$1 == "utm53" { print "1 " $8 " " $9 " " $10 }' "$selftest/InputKoordinaten.txt")
 [ "$(echo $shown)" = "$want" ] || fail "the result list shows '$shown', not '$want'"
 keys "$id" ctrl+q
