@@ -148,7 +148,7 @@ until shown=$(timeout 5 xclip -o -selection clipboard 2>/dev/null) && [ -n "$sho
     sleep 0.2
 done
 want=$(awk '$1 == "utm53" { print "1 " $8 " " $9 " " $10 }' "$selftest/InputKoordinaten.txt")
-[ "$(echo $shown)" = "$want" ] || fail "the result list shows '$shown', not '$want'"
+[ "$(echo "$shown" | tr -s ' ' | sed 's/^ //')" = "$want" ] || fail "the result list shows '$shown', not '$want'"
 keys "$id" ctrl+q
 finish $pid
 [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/err")"
