@@ -9,8 +9,9 @@ libboost-system-dev libboost-filesystem-dev libboost-iostreams-dev libxxhash-dev
 openjdk-17-jdk-headless xvfb xauth python3 tzdata gzip openssl python3-pycryptodome coreutils
 libcrypto++-utils xxd locales proj-bin clang geographiclib-tools xxhash"
 
-# The desktop program's end-to-end script drives its windows.
-packages="$packages xdotool"
+# The desktop program's end-to-end script drives its windows and reads its
+# result list from the clipboard.
+packages="$packages xdotool xclip"
 
 # PROJ: the datum benchmark's comparator only.
 packages="$packages libproj-dev"

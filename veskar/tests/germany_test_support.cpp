@@ -6,8 +6,12 @@ namespace germany_test {
 
 namespace fs = std::filesystem;
 
+fs::path PatchDir(const fs::path& root) {
+    return root / "components" / "veskar" / "patch";
+}
+
 fs::path Installation::PatchDir() const {
-    return root.path() / "components" / "veskar" / "patch";
+    return germany_test::PatchDir(root.path());
 }
 
 double PatchValue(int k, int row, int col) {

@@ -15,6 +15,9 @@
 
 namespace germany_test {
 
+// The patch directory below an installation root.
+std::filesystem::path PatchDir(const std::filesystem::path& root);
+
 // A fresh directory as TARVO_USER_DIR for the life of the object. The patch
 // directory below it does not exist until a patch is written.
 struct Installation {
