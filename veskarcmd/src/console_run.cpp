@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "allocation.h"
 #include "nh_model.h"
 #include "point_loop.h"
 #include "point_streams.h"
@@ -43,14 +44,14 @@ std::unique_ptr<CXTrVeskarNiedersachsen> CreateObject(const Settings& s) {
         wxLogMessage("2D Eingabe: Koordinaten werden mit DGM-Hoehe transformiert.");
         wxLogMessage("            Ausgabe ist 3D. Wird verwendet zum Verschneiden");
         wxLogMessage("            von 2D Koordinaten mit DGM-Hoehe.");
-        return std::make_unique<NisaWithDgm>();
+        return Allocated(kObjectMemory, [] { return std::make_unique<NisaWithDgm>(); });
     }
     if (!s.listStates) {
         wxLogMessage("Spezieller 3D Transformations-Modus von VESKAR_NI aktiviert.");
         wxLogMessage("3D Eingabe: Koordinaten werden mit Eingangshoehe transformiert.");
         wxLogMessage("            Ausgabe ist 3D.");
     }
-    return std::make_unique<CXTrVeskarNiedersachsen>(1);
+    return Allocated(kObjectMemory, [] { return std::make_unique<CXTrVeskarNiedersachsen>(1); });
 }
 
 // The format of one side of a mode code ("ET", "LS", "LD", "DB", "DC").
@@ -69,7 +70,8 @@ struct ModeSetUp {
 ModeSetUp SetUpMode(CXTrVeskarNiedersachsen& object, const Settings& s) {
     if (!object.IsValidTransformation(s.transformation))
         Fail("Transformation ist nicht gueltig", 7);
-    veskar::ModeChoice choice = veskar::CreateModeObject(s.transformation, &object);
+    veskar::ModeChoice choice = Allocated(
+        kModeObjectMemory, [&] { return veskar::CreateModeObject(s.transformation, &object); });
     if (!choice.mode) Fail("Ungueltige Transformation", 1);
     const wxString code = s.transformation.Upper();
     object.SetTransformation(s.transformation);

@@ -4,6 +4,7 @@
 #include <wx/stream.h>
 #include <wx/txtstrm.h>
 
+#include "allocation.h"
 #include "tr_veskar_de.h"
 #include "trafokern/kv_exception.h"
 #include "trafokern/kv_point.h"
@@ -36,8 +37,10 @@ class EchoStream : public wxOutputStream {
 }  // namespace
 
 LoopResult RunPointLoop(wxInputStream& in, wxOutputStream& out, const LoopSetup& setup) {
-    trafokern::PointLineReader reader(in);
-    trafokern::PointLineWriter writer(out);
+    trafokern::PointLineReader reader =
+        Allocated(kBufferedInputMemory, [&] { return trafokern::PointLineReader(in); });
+    trafokern::PointLineWriter writer =
+        Allocated(kTextOutputMemory, [&] { return trafokern::PointLineWriter(out); });
     EchoStream echoStream(out, writer);
     wxTextOutputStream echo(echoStream, wxEOL_UNIX);
     CXKvPoint point, result;

@@ -8,6 +8,8 @@
 
 #include <filesystem>
 
+#include "allocation.h"
+
 namespace veskarcmd {
 
 namespace {
@@ -42,10 +44,14 @@ bool OpenStreams(const Settings& settings, PointStreams& streams) {
             return false;
         }
         streams.fromFile = true;
-        streams.file = std::make_unique<wxFileInputStream>(in);
-        streams.input = std::make_unique<wxBufferedInputStream>(*streams.file);
+        streams.file =
+            Allocated(kInputFileMemory, [&] { return std::make_unique<wxFileInputStream>(in); });
+        streams.input = Allocated(kBufferedInputMemory, [&] {
+            return std::make_unique<wxBufferedInputStream>(*streams.file);
+        });
     } else {
-        streams.input = std::make_unique<wxFFileInputStream>(stdin);
+        streams.input = Allocated(kInputStreamMemory,
+                                  [] { return std::make_unique<wxFFileInputStream>(stdin); });
     }
 
     int out = STDOUT_FILENO;
@@ -58,9 +64,11 @@ bool OpenStreams(const Settings& settings, PointStreams& streams) {
         return false;
     }
     if (settings.outputFile)
-        streams.output = std::make_unique<wxFileOutputStream>(out);
+        streams.output =
+            Allocated(kOutputFileMemory, [&] { return std::make_unique<wxFileOutputStream>(out); });
     else
-        streams.output = std::make_unique<wxFFileOutputStream>(stdout);
+        streams.output = Allocated(kOutputStreamMemory,
+                                   [] { return std::make_unique<wxFFileOutputStream>(stdout); });
     return true;
 }
 
