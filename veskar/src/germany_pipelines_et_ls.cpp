@@ -34,6 +34,8 @@ int CXTrVeskarGermany::TrPointET2LS(const DB_koord* in, DB_koord* out) {
 
     ToCartesian(P, Et);
     const CXKvKoord X(P);
+    // DB_REF only says where to sample; P starts again from X below.
+    P = PositionOnly(X);
     Forward(P, Rs);
     ToGeographic(P, Rs);
     const double Br = P.x(), Lr = P.y(), hr = P.z();

@@ -32,6 +32,13 @@ inline void Inverse(CXKvKoord& p, CXLuskSysDtm* system) {
     p.tr_XYZ2ECF(system->GetSys());
 }
 
+// The position of p without its accuracy, for a leg that only finds where to
+// sample or what height is gained: without sigmas the datum library forms no
+// covariance on the way.
+inline CXKvKoord PositionOnly(const CXKvKoord& p) {
+    return CXKvKoord(p.x(), p.y(), p.z(), 0, 0, 0, 0, 0, 0);
+}
+
 // Samples rasters at positions in radians with the accuracy values of one
 // point; each failed sample of a counted raster adds 1 to result.
 class RasterSampler {
@@ -69,7 +76,7 @@ inline void StateToDbRef(CXKvKoord& p, CXLuskSysDtm* St, CXLuskSysDtm* Rt) {
 // gained on the way.
 inline double BranHeight(const CXKvKoord& p, double H, CXLuskSysDtm* St, CXLuskSysDtm* Rt,
                          CXRaster* geoid, RasterSampler& sample) {
-    CXKvKoord K(p);
+    CXKvKoord K = PositionOnly(p);
     K.z() = H + 45;
     StateToDbRef(K, St, Rt);
     const double dh = K.z() - H - 45;
