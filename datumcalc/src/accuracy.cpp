@@ -55,7 +55,7 @@ void propagate_accuracy(const DB_koord& in, const double j[9], DB_koord& result)
 void finish_conversion(const DB_koord& in, double x, double y, double z, const double j[9],
                        DB_koord* out, double* jac) {
     DB_koord result{x, y, z, 0, 0, 0, 0, 0, 0};
-    propagate_accuracy(in, j, result);
+    if (carries_accuracy(in)) propagate_accuracy(in, j, result);
     if (out) *out = result;
     if (jac)
         for (int k = 0; k < 9; ++k) jac[k] = j[k];

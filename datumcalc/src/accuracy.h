@@ -11,8 +11,16 @@ namespace datumcalc {
 // variance exceeds 1e-20, a correlation only when both its sigmas do.
 void propagate_accuracy(const DB_koord& in, const double j[9], DB_koord& result);
 
+// False when every sigma of `in` is zero. Then each propagated variance is a
+// sum of zeros (or NaN), never above 1e-20, so every sigma and correlation
+// comes out 0 whatever the Jacobian: it need not be formed at all.
+inline bool carries_accuracy(const DB_koord& in) {
+    return in.sx != 0 || in.sy != 0 || in.sz != 0;
+}
+
 // Writes the position (x, y, z), the accuracy propagated from `in` through j
-// and j itself to out and jac, each when given. `in` may alias out.
+// and j itself to out and jac, each when given. `in` may alias out. j is read
+// only when jac is given or `in` carries accuracy.
 void finish_conversion(const DB_koord& in, double x, double y, double z, const double j[9],
                        DB_koord* out, double* jac);
 

@@ -18,7 +18,7 @@ int tr_BLh2XYZ(const DB_koord* in, LUSK_SYS_DTM* sys, DB_koord* out, double* jac
     const double e2 = g[3];
     const double N = g[0] / std::sqrt(1.0 - e2 * sb * sb);  // ell_N with the sine at hand
     double axes[9];
-    neu_axes(sb, cb, sl, cl, axes);
+    if (jac || carries_accuracy(*in)) neu_axes(sb, cb, sl, cl, axes);
     finish_conversion(*in, (N + h) * cb * cl, (N + h) * cb * sl, ((1.0 - e2) * N + h) * sb, axes,
                       out, jac);
     return 0;
@@ -45,10 +45,14 @@ int tr_XYZ2BLh(const DB_koord* in, LUSK_SYS_DTM* sys, DB_koord* out, double* jac
         }
         L = p > 0.0 ? std::atan2(Y, X) : 0.0;
     }
-    double axes[9], j[9];
-    neu_axes(std::sin(B), std::cos(B), std::sin(L), std::cos(L), axes);
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) j[3 * c + r] = axes[3 * r + c];
+    // A position alone (no Jacobian asked, no sigmas to carry) needs no axes.
+    double j[9];
+    if (jac || carries_accuracy(*in)) {
+        double axes[9];
+        neu_axes(std::sin(B), std::cos(B), std::sin(L), std::cos(L), axes);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) j[3 * c + r] = axes[3 * r + c];
+    }
     finish_conversion(*in, B, L, h, j, out, jac);
     return 0;
 }

@@ -35,7 +35,7 @@ DB_koord point_of(double x, double y, double z) {
 int finish_analytic(const DB_koord& in, double x, double y, double k, double gamma,
                     Direction direction, DB_koord* out, double* jac) {
     double j[9];
-    conformal_jacobian(k, gamma, direction, j);
+    if (jac || carries_accuracy(in)) conformal_jacobian(k, gamma, direction, j);
     finish_conversion(in, x, y, in.z, j, out, jac);
     return 0;
 }

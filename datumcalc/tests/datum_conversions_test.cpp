@@ -174,4 +174,61 @@ TEST(PositionAndVelocity, FailureLeavesVelocityUntouched) {
     EXPECT_EQ(out.x, 1.0);  // what fn wrote stays
 }
 
+// A point without sigmas skips the covariance and, without a Jacobian asked,
+// the Jacobian itself: its position must stay the same bit for bit, its
+// accuracy must be exactly 0, and a Jacobian asked for must be the full one.
+TEST(DatumConversion, PositionWithoutSigmasIsTheSameBitForBit) {
+    using Conversion = int (*)(const DB_koord*, LUSK_SYS_DTM*, DB_koord*, double*);
+    LUSK_SYS_DTM geocentric = make_system(kGrs80);
+    LUSK_SYS_DTM datum = system_with(make_datum(0, "XYZ"));
+    LUSK_SYS_DTM gk = system_with(make_datum(1, "XYZ"));
+    gk.pjc.pjc_id = 1;
+    LUSK_SYS_DTM utm = make_system(kGrs80);
+    utm.pjc.pjc_id = 2;
+    constexpr double kDeg = M_PI / 180;
+    const DB_koord geographic[] = {point(52.38 * kDeg, 9.73 * kDeg, 100.0),
+                                   point(-33.9 * kDeg, 151.2 * kDeg, -50.0),
+                                   point(90 * kDeg, 0.0, 2000.0), point(0.0, -180 * kDeg, 0.0)};
+    const DB_koord cartesian[] = {point(3874938.8, 717562.2, 5026193.1), point(0.0, 0.0, 6356752.3),
+                                  point(1e-6, 0.0, 1e-6), point(-6378137.0, 0.0, 0.0)};
+    const DB_koord projected[] = {point(5804981.77, 3549920.75, 56.4),
+                                  point(5723518.41, 32622293.75, 229.1)};
+    struct Case {
+        const char* name;
+        Conversion conversion;
+        LUSK_SYS_DTM* sys;
+        const DB_koord* points;
+        int count;
+    };
+    const Case cases[] = {
+        {"BLh2XYZ", tr_BLh2XYZ, &geocentric, geographic, 4},
+        {"XYZ2BLh", tr_XYZ2BLh, &geocentric, cartesian, 4},
+        {"ECF2XYZ", tr_ECF2XYZ, &datum, cartesian, 4},
+        {"XYZ2ECF", tr_XYZ2ECF, &datum, cartesian, 4},
+        {"BLh2HRh GK", tr_BLh2HRh, &gk, geographic, 1},
+        {"HRh2BLh GK", tr_HRh2BLh, &gk, projected, 1},
+        {"BLh2HRh UTM", tr_BLh2HRh, &utm, geographic, 1},
+        {"HRh2BLh UTM", tr_HRh2BLh, &utm, projected + 1, 1},
+    };
+    for (const Case& c : cases)
+        for (int i = 0; i < c.count; ++i) {
+            const DB_koord bare = c.points[i];
+            // Zero sigmas with correlations left in them carry no accuracy either.
+            DB_koord zeroSigmas = bare;
+            zeroSigmas.rxy = 0.5;
+            const DB_koord carried = with_sigmas(bare, 0.01, 0.02, 0.03, 0.2, -0.1, 0.3);
+            DB_koord full, position, positionWithJacobian, fromZeroSigmas;
+            double fullJacobian[9], jacobian[9];
+            const int rc = c.conversion(&carried, c.sys, &full, fullJacobian);
+            EXPECT_EQ(c.conversion(&bare, c.sys, &position, nullptr), rc) << c.name;
+            EXPECT_EQ(c.conversion(&bare, c.sys, &positionWithJacobian, jacobian), rc) << c.name;
+            EXPECT_EQ(c.conversion(&zeroSigmas, c.sys, &fromZeroSigmas, nullptr), rc) << c.name;
+            const DB_koord expected = point(full.x, full.y, full.z);
+            for (const DB_koord* got : {&position, &positionWithJacobian, &fromZeroSigmas})
+                EXPECT_EQ(std::memcmp(got, &expected, sizeof expected), 0) << c.name << " " << i;
+            EXPECT_EQ(std::memcmp(jacobian, fullJacobian, sizeof jacobian), 0)
+                << c.name << " " << i;
+        }
+}
+
 }  // namespace

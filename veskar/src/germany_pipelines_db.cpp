@@ -44,7 +44,7 @@ int CXTrVeskarGermany::TrPointET2DB(const DB_koord* in, DB_koord* out) {
 
     CXKvKoord P(in);
     int result = 100;
-    RasterSampler sample(P, result);
+    RasterSampler sample(result);
     TrPointIn2BLH(&P, Et, m_inFormat);
 
     const InputHeight input =
@@ -84,7 +84,7 @@ int CXTrVeskarGermany::TrPointDB2ET(const DB_koord* in, DB_koord* out) {
 
     CXKvKoord P(in);
     int result = 100;
-    RasterSampler sample(P, result);
+    RasterSampler sample(result);
     TrPointIn2BLH(&P, Rt, m_inFormat);
     const auto toEtrs89 = [&](CXKvKoord& point) {
         ToCartesian(point, Rt);
@@ -139,7 +139,7 @@ int CXTrVeskarGermany::TrPointDB2LS(const DB_koord* in, DB_koord* out) {
 
     CXKvKoord P(in);
     int result = 100;
-    RasterSampler sample(P, result);
+    RasterSampler sample(result);
     TrPointIn2BLH(&P, Rt, m_inFormat);
     const bool noHeight = in->z < kNoHeight;
     if (noHeight) P.z() = m_heightModel->GetNH_DB(m_defaultHeight, &P, nullptr, S, R, nullptr);
@@ -194,7 +194,7 @@ int CXTrVeskarGermany::TrPointLS2DB(const DB_koord* in, DB_koord* out) {
 
     CXKvKoord P(in);
     int result = 100;
-    RasterSampler sample(P, result);
+    RasterSampler sample(result);
     if (!ReadLandPoint(P, S)) return 105;
     const bool noHeight = in->z < kNoHeight;
     if (noHeight) P.z() = m_heightModel->GetNH_LS(m_defaultHeight, &P, nullptr, S, nullptr);

@@ -26,7 +26,7 @@ int CXTrVeskarGermany::TrPointET2LS(const DB_koord* in, DB_koord* out) {
 
     CXKvKoord P(in);
     int result = 100;
-    RasterSampler sample(P, result);
+    RasterSampler sample(result);
     TrPointIn2BLH(&P, Et, m_inFormat);
 
     const InputHeight input =
@@ -34,6 +34,8 @@ int CXTrVeskarGermany::TrPointET2LS(const DB_koord* in, DB_koord* out) {
 
     ToCartesian(P, Et);
     const CXKvKoord X(P);
+    // DB_REF only says where to sample; P starts again from X below.
+    P = PositionOnly(X);
     Forward(P, Rs);
     ToGeographic(P, Rs);
     const double Br = P.x(), Lr = P.y(), hr = P.z();
@@ -104,7 +106,7 @@ int CXTrVeskarGermany::TrPointLS2ET(const DB_koord* in, DB_koord* out) {
     if (m_inFormat == 0) return 24;
     CXKvKoord P(in);
     int result = 100;
-    RasterSampler sample(P, result);
+    RasterSampler sample(result);
     if (!ReadLandPoint(P, S)) return 105;
 
     const bool noHeight = in->z < kNoHeight;

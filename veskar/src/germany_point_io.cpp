@@ -79,7 +79,7 @@ InputHeight CXTrVeskarGermany::Etrs89InputHeight(CXKvKoord& P, const DB_koord* i
     } else if (m_dhhn92Input && m_inFormat != 0) {
         height.fromDhhn92 = true;
         height.H = P.z();
-        CXKvKoord P0(P);
+        CXKvKoord P0 = PositionOnly(P);
         P0.z() = 0;
         ToCartesian(P0, m_etrs89State->GetSysDtmTarget());
         Forward(P0, frame);

@@ -32,26 +32,30 @@ inline void Inverse(CXKvKoord& p, CXLuskSysDtm* system) {
     p.tr_XYZ2ECF(system->GetSys());
 }
 
-// Samples rasters at positions in radians with the accuracy values of one
-// point; each failed sample of a counted raster adds 1 to result.
+// The position of p without its accuracy, for a leg that only finds where to
+// sample or what height is gained.
+inline CXKvKoord PositionOnly(const CXKvKoord& p) {
+    CXKvKoord position(p);
+    position.DropAccuracy();
+    return position;
+}
+
+// Samples rasters at positions in radians; each failed sample of a counted
+// raster adds 1 to result.
 class RasterSampler {
   public:
-    RasterSampler(const CXKvKoord& point, int& result) : m_point(point), m_result(result) {}
+    explicit RasterSampler(int& result) : m_result(result) {}
 
     // 0 for an absent raster, which is not sampled; a failed sample gives
     // what the raster left.
     double operator()(CXRaster* raster, double B, double L, bool counted = true) {
         if (!raster) return 0;
-        DB_koord record = m_point.get_koord();
-        record.x = B * kRadToDeg;
-        record.y = L * kRadToDeg;
-        record.z = 0;
-        if (raster->InterpolBilinear(&record) != 0 && counted) ++m_result;
-        return record.z;
+        double value = 0;
+        if (!raster->InterpolBilinear(B * kRadToDeg, L * kRadToDeg, value) && counted) ++m_result;
+        return value;
     }
 
   private:
-    const CXKvKoord& m_point;
     int& m_result;
 };
 
@@ -69,7 +73,7 @@ inline void StateToDbRef(CXKvKoord& p, CXLuskSysDtm* St, CXLuskSysDtm* Rt) {
 // gained on the way.
 inline double BranHeight(const CXKvKoord& p, double H, CXLuskSysDtm* St, CXLuskSysDtm* Rt,
                          CXRaster* geoid, RasterSampler& sample) {
-    CXKvKoord K(p);
+    CXKvKoord K = PositionOnly(p);
     K.z() = H + 45;
     StateToDbRef(K, St, Rt);
     const double dh = K.z() - H - 45;

@@ -54,9 +54,12 @@ LoopResult RunPointLoop(wxInputStream& in, wxOutputStream& out, const LoopSetup&
             lines += consumed;
             counted = true;
             if (read == 0) {
+                const bool stochastic = setup.stochastic && point.GetStochFlag();
+                // Sigmas that are not written need not be carried.
+                if (!stochastic) point.DropAccuracy();
                 const int code = setup.mode->TransformPoint(&point, &result);
                 if (code == 100) {
-                    result.SetStochFlag(setup.stochastic && point.GetStochFlag());
+                    result.SetStochFlag(stochastic);
                     if (setup.outFormat == 1)
                         writer.WriteLLh(result);
                     else

@@ -63,6 +63,11 @@ double& CXKvKoord::Value(std::size_t offset) {
     return *std::launder(reinterpret_cast<double*>(bytes + offset));
 }
 
+void CXKvKoord::DropAccuracy() {
+    m_koord.sx = m_koord.sy = m_koord.sz = 0;
+    m_koord.rxy = m_koord.rxz = m_koord.ryz = 0;
+}
+
 void CXKvKoord::set_koord(const DB_koord& koord) {
     m_koord = koord;
 }

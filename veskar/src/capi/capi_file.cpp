@@ -82,6 +82,8 @@ int TransformPoints(void* handle, wxInputStream& in, wxOutputStream& out, bool& 
         const int read = reader.Read(point, &echo, twoD, true, nullptr);
         if (read == 2) break;
         if (read == 1) continue;
+        // Sigmas that are not written need not be carried.
+        if (!point.GetStochFlag()) point.DropAccuracy();
         // In place: the point keeps its name.
         const int result = VeskarStructEx2(handle, point.GetKoord(), point.GetKoord());
         if (result == 0)

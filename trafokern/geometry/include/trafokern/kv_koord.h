@@ -27,6 +27,10 @@ class TRAFOKERN_API CXKvKoord {
 
     void Init();
     void SetAllTo(double value);
+    // Sets the sigmas and correlations to 0, for a point whose accuracy no
+    // one reads: the datum library then forms no covariance for it, and its
+    // positions stay what they were.
+    void DropAccuracy();
 
     double GetX() const { return m_koord.x; }
     double GetY() const { return m_koord.y; }
