@@ -81,6 +81,9 @@ wxBEGIN_EVENT_TABLE(CFileContentFrame, wxFrame) EVT_CLOSE(CFileContentFrame::OnC
         CFileContentFrame::CFileContentFrame(wxWindow* parent, const wxString& title)
     : wxFrame(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE,
               "kverrorframe") {
+    // The program icon, as the program window that holds the panel shows it.
+    if (auto* top = wxDynamicCast(wxGetTopLevelParent(parent), wxTopLevelWindow))
+        SetIcons(top->GetIcons());
     CreateVerticalSizer(this, false, true);
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_MENU));
 }

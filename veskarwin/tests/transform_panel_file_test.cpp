@@ -132,6 +132,20 @@ TEST_F(FilePanelTest, ContentFrameShowsFilesAndHidesOnClose) {
     EXPECT_TRUE(frame->IsShown());
 }
 
+TEST_F(FilePanelTest, ContentFrameTakesTheProgramIcon) {
+    wxFrame* program = new wxFrame(nullptr, wxID_ANY, "program");
+    wxBitmap picture(16, 16);
+    wxIcon icon;
+    icon.CopyFromBitmap(picture);
+    program->SetIcon(icon);
+    wxPanel* holder = new wxPanel(program);
+    CFileContentFrame* content = new CFileContentFrame(holder, "");
+    EXPECT_EQ(content->GetIcons().GetIconCount(), 1u);
+    EXPECT_EQ(content->GetIcons().GetIconByIndex(0).GetWidth(), 16);
+    content->Destroy();
+    program->Destroy();
+}
+
 TEST_F(FilePanelTest, BrowsingMakesTheFileFolderTheWorkingDirectory) {
     FileMode();
     const wxString before = wxGetCwd();
