@@ -16,14 +16,15 @@ fs::path InstallLibraryCopy(const fs::path& root) {
     return file;
 }
 
-void* CapiLibrary::Load(const fs::path& root) {
-    const fs::path file = InstallLibraryCopy(root);
+void* CapiLibrary::Open(const fs::path& file) {
     void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) throw std::runtime_error(dlerror());
     return handle;
 }
 
-CapiLibrary::CapiLibrary(const fs::path& root) : m_handle(Load(root)) {}
+CapiLibrary::CapiLibrary(const fs::path& root) : m_handle(Open(InstallLibraryCopy(root))) {}
+
+CapiLibrary::CapiLibrary(const Installed& installed) : m_handle(Open(installed.file)) {}
 
 // The library stays loaded for the process, as for its real callers: its
 // process-wide singletons live behind pointers in its own statics, which an

@@ -20,6 +20,12 @@ class CapiLibrary {
   public:
     // Copies the built library to root/lib and loads it for the process.
     explicit CapiLibrary(const std::filesystem::path& root);
+    // Loads a library file that already lies in an installation, such as a
+    // program's own copy in root/bin.
+    struct Installed {
+        std::filesystem::path file;
+    };
+    explicit CapiLibrary(const Installed& installed);
     ~CapiLibrary();
     CapiLibrary(const CapiLibrary&) = delete;
     CapiLibrary& operator=(const CapiLibrary&) = delete;
@@ -58,7 +64,7 @@ class CapiLibrary {
 #undef CAPI_FUNCTION
 
   private:
-    static void* Load(const std::filesystem::path& root);
+    static void* Open(const std::filesystem::path& file);
 };
 
 }  // namespace capi_test

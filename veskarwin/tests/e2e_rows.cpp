@@ -9,8 +9,6 @@
 // 5 m too far east (the deliberately wrong row), then two main-meridian rows,
 // an approximate-height row, and a row of the AutoState patch, which would
 // show in a combination if the self-test selected that patch.
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -19,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "veskar/veskar_capi.h"
+#include "capi_library.h"
 
 namespace {
 
@@ -41,20 +39,17 @@ Point Shown(const Point& p) {
 }
 
 // The program's own copy of the service library in ROOT/bin, so that the
-// library takes ROOT as its installation root as it does in the program. It
-// stays loaded for the process (its singletons live in its statics).
+// library takes ROOT as its installation root as it does in the program.
 class Service {
   public:
     explicit Service(const fs::path& root)
-        : m_library(dlopen((root / "bin" / "libveskar_ni.so").c_str(), RTLD_NOW | RTLD_LOCAL)) {
-        if (m_library == nullptr) throw std::runtime_error(dlerror());
-        m_structEx = Symbol<decltype(&VeskarStructEx)>("VeskarStructEx");
+        : m_library(capi_test::CapiLibrary::Installed{root / "bin" / "libveskar_ni.so"}) {
         int status = -1;
-        m_handle = Symbol<decltype(&VeskarInit)>("VeskarInit")(&status);
+        m_handle = m_library.VeskarInit(&status);
         if (m_handle == nullptr || status != 0)
             throw std::runtime_error("VeskarInit: " + std::to_string(status));
     }
-    ~Service() { Symbol<decltype(&VeskarDestroy)>("VeskarDestroy")(m_handle); }
+    ~Service() { m_library.VeskarDestroy(m_handle); }
     Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;
 
@@ -62,8 +57,8 @@ class Service {
     Point Call(const char* land, const char* mode, int type, const Point& in, int strip = 0) {
         const DB_koord record{in.x, in.y, in.z, 0.001, 0.001, 0.001, 0, 0, 0};
         DB_koord out{};
-        const int code =
-            m_structEx(m_handle, land, mode, type, 0, 0, &record, &out, strip != 0, strip);
+        const int code = m_library.VeskarStructEx(m_handle, land, mode, type, 0, 0, &record, &out,
+                                                  strip != 0, strip);
         if (code != 0)
             throw std::runtime_error(std::string("VeskarStructEx ") + land + " " + mode + ": " +
                                      std::to_string(code));
@@ -75,16 +70,8 @@ class Service {
     }
 
   private:
-    template <class Function>
-    Function Symbol(const char* name) const {
-        void* symbol = dlsym(m_library, name);
-        if (symbol == nullptr) throw std::runtime_error(std::string("missing export ") + name);
-        return reinterpret_cast<Function>(symbol);
-    }
-
-    void* m_library;
+    capi_test::CapiLibrary m_library;
     void* m_handle = nullptr;
-    decltype(&VeskarStructEx) m_structEx = nullptr;
 };
 
 struct Row {
