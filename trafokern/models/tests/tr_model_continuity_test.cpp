@@ -1,13 +1,16 @@
-// Continuity of the estimated grid across the inner lines of its partition
-// when neighbouring polynomials have other degrees in x and y than each
-// other, in the batch mode and the sequential mode.
+// Continuity of the estimated grid across the inner lines of its partition,
+// lines of constant x or y and an oblique one, when neighbouring
+// polynomials have other degrees than each other, in the batch mode and the
+// sequential mode.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "partition_fixture.h"
+#include "plane_test_support.h"
 #include "tr_model_seq_fixture.h"
 #include "trafokern/kv_tr_model_grid.h"
 
@@ -85,6 +88,74 @@ TEST(TrModelContinuityTest, OrderZeroHoldsWhateverTheDegrees) {
             Quiet([&] { g.model->Compute(true, true, true); });
             const double jump = WorstJump(*g.model, 0);
             std::printf("%-20s %-10s order 0: largest jump %.3g\n", d.name,
+                        radius > 0 ? "sequential" : "batch", jump);
+            EXPECT_LT(jump, 1e-9);
+        }
+    }
+}
+
+// Two areas of a 4000 x 2000 rectangle split by the oblique line from
+// (1800, 0) to (2200, 2000), with nine identical points each: along that
+// line a polynomial varies with degree m + n - 2.
+struct ObliqueSplit {
+    ObliqueSplit(const std::string& west, const std::string& east, double radius) {
+        areas.DeleteContents(true);
+        const std::string points = dir.Write("points.txt",
+                                             "Q0 0 0 0\nQ1 1800 0 0\nQ2 4000 0 0\n"
+                                             "Q3 4000 2000 0\nQ4 2200 2000 0\nQ5 0 2000 0\n");
+        // name, start, end, area to the left, area to the right
+        const std::string lines = dir.Write("lines.txt",
+                                            "D Q1 Q4 W E\nWB Q0 Q1 W -1\nEB Q1 Q2 E -1\n"
+                                            "ER Q2 Q3 E -1\nET Q3 Q4 E -1\nWT Q4 Q5 W -1\n"
+                                            "WL Q5 Q0 W -1\n");
+        const std::string cells =
+            dir.Write("areas.txt", "W 4 WB D WT WL\nE 4 EB ER ET D\n");
+        const std::string files = ' ' + cells + ' ' + lines + ' ' + points + ' ';
+        model = std::make_unique<CKvTrModelGrid>();
+        Quiet([&] {
+            model->Create(dir.Write("pol.cfg", "W" + files + west + "\nE" + files + east + "\n"),
+                          &kind);
+        });
+        std::string source, target;
+        for (int k = 0; k < 18; ++k) {
+            const double x = 333.0 + 667.0 * (k % 6), y = 333.0 + 667.0 * (k / 6);
+            char line[160];
+            std::snprintf(line, sizeof line, "P%d %.3f %.3f 40\n", k, x, y);
+            source += line;
+            std::snprintf(line, sizeof line, "P%d %.6f %.6f %.6f\n", k,
+                          x + model_test::SmoothField(0, x, y), y + model_test::SmoothField(1, x, y),
+                          40 + model_test::SmoothField(2, x, y));
+            target += line;
+        }
+        ReadAreaConfigFile(dir.Write("field.cfg", "field " + dir.Write("s.txt", source) + ' ' +
+                                                      dir.Write("t.txt", target) + '\n'),
+                           areas, false);
+        model->Add(areas[0], false);
+        // Both polynomials have the normalisation 1100 (half their boxes'
+        // width), so their cells are [0, 2200) and [2200, 4400) in x.
+        model->SetUp(0.09, 0.01, 1e-10, 1.6e-5, 50, 1100, 0, false, 0.004, -1, radius);
+    }
+
+    TempDir dir;
+    CXPolynomArtNorm kind;
+    XFlaecheList areas;  // declared before the model, which goes first
+    std::unique_ptr<CKvTrModelGrid> model;
+};
+
+TEST(TrModelContinuityTest, OrderZeroHoldsOnAnObliqueLine) {
+    const struct {
+        const char *west, *east;
+    } cases[] = {{"4 3 4 3 4 3", "4 3 4 3 4 3"}, {"2 2 2 2 2 2", "4 4 4 4 4 4"},
+                 {"5 2 5 2 5 2", "2 3 2 3 2 3"}};
+    for (const auto& d : cases) {
+        for (double radius : {-1.0, kWholeRegion}) {
+            SCOPED_TRACE(testing::Message() << d.west << " / " << d.east
+                                            << (radius > 0 ? ", sequential" : ", batch"));
+            ObliqueSplit g(d.west, d.east, radius);
+            Quiet([&] { g.model->Compute(true, true, true); });
+            ASSERT_EQ(g.model->GetPolygonList()->GetInnerLines()->size(), 1u);
+            const double jump = WorstJump(*g.model, 0);
+            std::printf("oblique %s / %s %-10s order 0: largest jump %.3g\n", d.west, d.east,
                         radius > 0 ? "sequential" : "batch", jump);
             EXPECT_LT(jump, 1e-9);
         }
