@@ -63,7 +63,8 @@ template <class H>
 double CellDerivative(const H& h, double a, double place, double cells) {
     const double step = std::min(kStencil, kLargestStep / cells);
     const double inCells = step * cells;
-    if (place >= 2 * inCells && place <= 1 - 2 * inCells) return (h(a + step) - h(a - step)) / (2 * step);
+    if (place >= 2 * inCells && place <= 1 - 2 * inCells)
+        return (h(a + step) - h(a - step)) / (2 * step);
     const double d = place < 2 * inCells ? step : -step;
     return (-3 * h(a) + 4 * h(a + d) - h(a + 2 * d)) / (2 * d);
 }
@@ -110,8 +111,7 @@ double KvGeographiclibGeoid::Height(double lat, double lon, int* status, double*
     return 0.0;
 }
 
-void KvGeographiclibGeoid::PlaceInCell(double lat, double lon, double* byLat,
-                                       double* byLon) const {
+void KvGeographiclibGeoid::PlaceInCell(double lat, double lon, double* byLat, double* byLon) const {
     // The Geoid's own arithmetic, so that both agree on the cell of a point
     // on a border; its rows run southwards from the equator.
     const double fy = -GeographicLib::Math::LatFix(lat) * lat_cells_;
@@ -126,7 +126,7 @@ void KvGeographiclibGeoid::Slopes(double lat, double lon, double* gradNorth,
     double byLat = 0, byLon = 0;
     PlaceInCell(lat, lon, &byLat, &byLon);
     const double dLat =
-        CellDerivative([&](double a) { return Checked(geoid(a, lon)); }, lat, byLat, lat_cells_);
+        CellDerivative([&](double at) { return Checked(geoid(at, lon)); }, lat, byLat, lat_cells_);
     const double phi = lat * kDegree;
     const double f = geoid.Flattening(), e2 = f * (2.0 - f);
     const double w = std::sqrt(1.0 - e2 * std::sin(phi) * std::sin(phi));
@@ -137,7 +137,7 @@ void KvGeographiclibGeoid::Slopes(double lat, double lon, double* gradNorth,
         return;
     }
     const double dLon =
-        CellDerivative([&](double b) { return Checked(geoid(lat, b)); }, lon, byLon, lon_cells_);
+        CellDerivative([&](double at) { return Checked(geoid(lat, at)); }, lon, byLon, lon_cells_);
     *gradEast = dLon / kDegree / (a / w * std::cos(phi));
 }
 

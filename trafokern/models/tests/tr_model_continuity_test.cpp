@@ -40,8 +40,8 @@ double WorstJump(CKvTrModelGrid& m, double offset) {
             CXPolyWithParent* p = (*map)[line->secondArea];
             CXPolyWithParent* r = (*map)[line->firstArea];
             AlongLine(*line, offset, [&](double x, double y) {
-                worst =
-                    std::fmax(worst, std::fabs(p->GetPolynomValue(x, y) - r->GetPolynomValue(x, y)));
+                worst = std::fmax(worst,
+                                  std::fabs(p->GetPolynomValue(x, y) - r->GetPolynomValue(x, y)));
             });
         }
     return worst;
@@ -108,8 +108,7 @@ struct ObliqueSplit {
                                             "D Q1 Q4 W E\nWB Q0 Q1 W -1\nEB Q1 Q2 E -1\n"
                                             "ER Q2 Q3 E -1\nET Q3 Q4 E -1\nWT Q4 Q5 W -1\n"
                                             "WL Q5 Q0 W -1\n");
-        const std::string cells =
-            dir.Write("areas.txt", "W 4 WB D WT WL\nE 4 EB ER ET D\n");
+        const std::string cells = dir.Write("areas.txt", "W 4 WB D WT WL\nE 4 EB ER ET D\n");
         const std::string files = ' ' + cells + ' ' + lines + ' ' + points + ' ';
         model = std::make_unique<CKvTrModelGrid>();
         Quiet([&] {
@@ -122,9 +121,9 @@ struct ObliqueSplit {
             char line[160];
             std::snprintf(line, sizeof line, "P%d %.3f %.3f 40\n", k, x, y);
             source += line;
-            std::snprintf(line, sizeof line, "P%d %.6f %.6f %.6f\n", k,
-                          x + model_test::SmoothField(0, x, y), y + model_test::SmoothField(1, x, y),
-                          40 + model_test::SmoothField(2, x, y));
+            std::snprintf(
+                line, sizeof line, "P%d %.6f %.6f %.6f\n", k, x + model_test::SmoothField(0, x, y),
+                y + model_test::SmoothField(1, x, y), 40 + model_test::SmoothField(2, x, y));
             target += line;
         }
         ReadAreaConfigFile(dir.Write("field.cfg", "field " + dir.Write("s.txt", source) + ' ' +
@@ -145,12 +144,13 @@ struct ObliqueSplit {
 TEST(TrModelContinuityTest, OrderZeroHoldsOnAnObliqueLine) {
     const struct {
         const char *west, *east;
-    } cases[] = {{"4 3 4 3 4 3", "4 3 4 3 4 3"}, {"2 2 2 2 2 2", "4 4 4 4 4 4"},
+    } cases[] = {{"4 3 4 3 4 3", "4 3 4 3 4 3"},
+                 {"2 2 2 2 2 2", "4 4 4 4 4 4"},
                  {"5 2 5 2 5 2", "2 3 2 3 2 3"}};
     for (const auto& d : cases) {
         for (double radius : {-1.0, kWholeRegion}) {
-            SCOPED_TRACE(testing::Message() << d.west << " / " << d.east
-                                            << (radius > 0 ? ", sequential" : ", batch"));
+            SCOPED_TRACE(testing::Message()
+                         << d.west << " / " << d.east << (radius > 0 ? ", sequential" : ", batch"));
             ObliqueSplit g(d.west, d.east, radius);
             Quiet([&] { g.model->Compute(true, true, true); });
             ASSERT_EQ(g.model->GetPolygonList()->GetInnerLines()->size(), 1u);
@@ -199,8 +199,8 @@ TEST(TrModelContinuityTest, SmallRadiusIsNotContinuousAtRetiredPolynomials) {
         });
         const double jump = WorstJump(*seq.model, 0);
         const double apart = WorstDifference(*seq.model, *batch.model);
-        std::printf("%-20s radius 1: largest jump %.3g, from the batch result %.3g\n", d.name,
-                    jump, apart);
+        std::printf("%-20s radius 1: largest jump %.3g, from the batch result %.3g\n", d.name, jump,
+                    apart);
         EXPECT_LT(jump, 0.02);
         EXPECT_LT(apart, 0.01);
     }

@@ -47,7 +47,8 @@ void WindowProbe::ReallocMem(double** buffer, int n) {
 }
 
 FieldGrid::FieldGrid(int rows, int cols, const std::string& degrees, const std::string& empty)
-    : FieldGrid(rows, cols, [&](int, int) { return degrees; }, empty) {}
+    : FieldGrid(
+          rows, cols, [&](int, int) { return degrees; }, empty) {}
 
 FieldGrid::FieldGrid(int rows, int cols, const CellDegrees& degrees, const std::string& empty) {
     areas.DeleteContents(true);
