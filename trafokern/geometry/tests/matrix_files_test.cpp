@@ -106,8 +106,7 @@ TEST(MatrixFile, BlocksThatPromiseMoreValuesThanTheFileHoldsAreRefused) {
     } cases[] = {
         // 16 bytes that once reserved 12.8 GB of zeros.
         {"a huge block with one value", "n\n40000 40000 1\n", 1, 1, "40000 x 40000"},
-        {"the same block passed over for a later one", "n\n40000 40000 1\n", 2, 1,
-         "40000 x 40000"},
+        {"the same block passed over for a later one", "n\n40000 40000 1\n", 2, 1, "40000 x 40000"},
         {"a product beyond the int range", "n 2000000000 2000000000 1", 1, 1,
          "2000000000 x 2000000000"},
         {"one value short of the sizes", "n 1 1 5 2 2 1 2 3", 2, 2, "2 x 2"},
@@ -133,8 +132,9 @@ TEST(MatrixFile, BlocksThatPromiseMoreValuesThanTheFileHoldsAreRefused) {
                                     ") verlangt.\nload_matrix: Abbruch !!!\n";
         EXPECT_EQ(e->GetCode(), 1);
         EXPECT_EQ(e->GetMessage().utf8_string(), message);
-        EXPECT_TRUE(output.ends_with(kStars + std::string("\n Bitte Nummer der zu ladenen Matrix "
-                                                          "eingeben: ") +
+        EXPECT_TRUE(output.ends_with(kStars +
+                                     std::string("\n Bitte Nummer der zu ladenen Matrix "
+                                                 "eingeben: ") +
                                      message));
         // Refused before anything was reserved: the matrix is as it was.
         EXPECT_EQ(ValuesOf(m), (Rows{{7}}));

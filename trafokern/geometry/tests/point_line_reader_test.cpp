@@ -285,11 +285,17 @@ TEST(PointLineReader, AJoinedLineThatBeginsWithALoneHashIsAComment) {
         std::vector<std::string> names;
         std::string echoed;
     } cases[] = {
-        {"blank line joined to a comment", "  \\\n# 1000 2000 3\nP2 1000 2000 4\n", {"P2"},
+        {"blank line joined to a comment",
+         "  \\\n# 1000 2000 3\nP2 1000 2000 4\n",
+         {"P2"},
          "  # 1000 2000 3\n"},
-        {"backslash alone, then a lone #, then an empty line", "\\\n#\n\nP2 1000 2000 4\n",
-         {"P2"}, "#\n"},
-        {"two continuations", "\\\n \\\n# 1000 2000 3\nP2 1000 2000 4\n", {"P2"},
+        {"backslash alone, then a lone #, then an empty line",
+         "\\\n#\n\nP2 1000 2000 4\n",
+         {"P2"},
+         "#\n"},
+        {"two continuations",
+         "\\\n \\\n# 1000 2000 3\nP2 1000 2000 4\n",
+         {"P2"},
          " # 1000 2000 3\n"},
         {"# joined to a word", "  \\\n#x 1000 2000 3\n", {"#x"}, ""},
     };

@@ -34,10 +34,10 @@ bool OpenPart(wxFile& file, const wxString& path) {
 }
 
 void ThrowDuplicateId(std::uint32_t id, std::size_t entry, const wxString& path) {
-    throw new CXKvException(wxString::Format("duplicate point id %lu in entry %lu of file %s",
-                                             static_cast<unsigned long>(id),
-                                             static_cast<unsigned long>(entry), path),
-                            507);
+    throw new CXKvException(
+        wxString::Format("duplicate point id %lu in entry %lu of file %s",
+                         static_cast<unsigned long>(id), static_cast<unsigned long>(entry), path),
+        507);
 }
 
 }  // namespace trafokern
