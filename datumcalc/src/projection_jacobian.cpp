@@ -4,11 +4,14 @@
 
 #include "array_routines.h"
 #include "ellipsoid.h"
+#include "sine_cosine.h"
 
 namespace datumcalc {
 
 void conformal_jacobian(double k, double gamma, Direction direction, double j[9]) {
-    const double c = std::cos(gamma), s = std::sin(gamma);
+    // Convergences are a few degrees at most on the transverse projections.
+    const SinCos g = small_sin_cos(gamma);
+    const double c = g.c, s = g.s;
     // Column by column.
     if (direction == Direction::kForward) {
         const double m[9] = {k * c, -k * s, 0.0, k * s, k * c, 0.0, 0.0, 0.0, 1.0};
