@@ -47,8 +47,8 @@ GeocentricLatitude iterate_latitude(double p, double Z, const Ellg& g) {
         r2 = Z2 + k * k * p2;
         r = std::sqrt(r2);
         const double turn = r * r_prev;
-        const bool settled = std::fabs(Z * p * (k_prev - k)) <= 1e-14 * turn &&
-                             Z2 + k * k_prev * p2 > 0.0;
+        const bool settled =
+            std::fabs(Z * p * (k_prev - k)) <= 1e-14 * turn && Z2 + k * k_prev * p2 > 0.0;
         if (settled && std::fabs(h - h_prev) <= 1e-7) break;
     }
     return {Z / r, k * p / r, k * p, h};

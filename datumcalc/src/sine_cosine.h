@@ -19,8 +19,8 @@ inline SinCos sin_cos(double x) {
 // 1e-24 of the result; larger angles go to the library functions.
 inline SinCos small_sin_cos(double x) {
     if (!(std::fabs(x) <= 0.05)) return sin_cos(x);
-    constexpr double s3 = -1.0 / 6.0, s5 = 1.0 / 120.0, s7 = -1.0 / 5040.0,
-                     s9 = 1.0 / 362880.0, s11 = -1.0 / 39916800.0;
+    constexpr double s3 = -1.0 / 6.0, s5 = 1.0 / 120.0, s7 = -1.0 / 5040.0, s9 = 1.0 / 362880.0,
+                     s11 = -1.0 / 39916800.0;
     constexpr double c2 = -1.0 / 2.0, c4 = 1.0 / 24.0, c6 = -1.0 / 720.0, c8 = 1.0 / 40320.0,
                      c10 = -1.0 / 3628800.0;
     const double x2 = x * x;

@@ -56,8 +56,9 @@ TmPoint tm_series_inv(double x, double y, double lambda0, const double ellg[11])
                  u8 = u4 * u4;
 
     const double p2 = -t * (1.0 + eta2) / 2.0;
-    const double p4 = t * (5.0 + 3.0 * t2 + 6.0 * eta2 - 6.0 * t2 * eta2 - 3.0 * eta4 - 9.0 * t2 * eta4) *
-                      (1.0 / 24.0);
+    const double p4 =
+        t * (5.0 + 3.0 * t2 + 6.0 * eta2 - 6.0 * t2 * eta2 - 3.0 * eta4 - 9.0 * t2 * eta4) *
+        (1.0 / 24.0);
     const double p6 =
         -t * (61.0 + 90.0 * t2 + 45.0 * t4 + 107.0 * eta2 - 162.0 * t2 * eta2 - 45.0 * t4 * eta2) *
         (1.0 / 720.0);

@@ -143,8 +143,8 @@ TEST(Geodetic, XYZ2BLhAgreesWithTheLiteralIteration) {
             for (const auto& r : correlations)
                 worst_sigma = std::max(worst_sigma, std::fabs(r[0] - r[1]));
         }
-        std::printf("%s, %zu points: worst B/L %.3g rad, h %.3g m, sigmas %.3g relative\n",
-                    e.name, cartesian.size(), worst_angle, worst_metres, worst_sigma);
+        std::printf("%s, %zu points: worst B/L %.3g rad, h %.3g m, sigmas %.3g relative\n", e.name,
+                    cartesian.size(), worst_angle, worst_metres, worst_sigma);
         EXPECT_LE(worst_angle, 1e-15) << e.name;
         EXPECT_LE(worst_metres, 1e-8) << e.name;
         EXPECT_LE(worst_sigma, 1e-12) << e.name;
