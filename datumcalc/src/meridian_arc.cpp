@@ -40,12 +40,6 @@ double arc(double phi, SinCos sc, const ArcSeries& s) {
     return s.c * (s.alpha * phi + s.beta * m.s2 + s.gamma * m.s4 + s.delta * m.s6);
 }
 
-// ell_M with the sine at hand.
-double meridian_radius(double sin_phi, const double ellg[11]) {
-    const double v = std::sqrt(1.0 - ellg[3] * sin_phi * sin_phi) / ellg[10];
-    return ellg[7] / (v * v * v);
-}
-
 }  // namespace
 
 double rmllat(double phi, const double ellg[11]) {
@@ -62,7 +56,8 @@ double rlatml(double G, const double ellg[11]) {
 
 Footpoint footpoint(double G, const double ellg[11]) {
     const ArcSeries s = arc_series(ellg);
-    const double sigma = G / (s.c * s.alpha);
+    // Reciprocals of system constants: their divisions do not wait for G.
+    const double sigma = G * (1.0 / (s.c * s.alpha));
     const SinCos sc_sigma = sin_cos(sigma);
     const MultipleSines m = multiple_sines(sc_sigma);
     // The series moves sigma by a few thousandths, the Newton step by far
@@ -70,8 +65,11 @@ Footpoint footpoint(double G, const double ellg[11]) {
     const double d1 = s.beta_i * m.s2 + s.gamma_i * m.s4 + s.delta_i * m.s6;
     const double phi1 = sigma + d1;
     const SinCos sc1 = turned(sc_sigma, d1);
-    // One Newton step brings the series to the arc's own inverse.
-    const double d = (G - arc(phi1, sc1, s)) / meridian_radius(sc1.s, ellg);
+    // One Newton step brings the series to the arc's own inverse:
+    // 1 / ell_M = w^3 / (c (b/a)^3) with w = sqrt(1 - e^2 sin^2 phi1).
+    const double w = std::sqrt(1.0 - ellg[3] * sc1.s * sc1.s);
+    const double b_a = ellg[10];
+    const double d = (G - arc(phi1, sc1, s)) * (w * w * w) * (1.0 / (s.c * (b_a * b_a * b_a)));
     return {phi1 + d, turned(sc1, d)};
 }
 

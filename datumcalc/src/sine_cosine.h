@@ -14,24 +14,34 @@ inline SinCos sin_cos(double x) {
     return {std::sin(x), std::cos(x)};
 }
 
-// Sine and cosine of a small angle x (radians): within |x| <= 0.05 by their
-// Taylor polynomials to x^11 and x^10, whose first omitted terms lie below
-// 1e-24 of the result; larger angles go to the library functions.
+// Sine and cosine of a small angle x (radians) by their Taylor polynomials:
+// to x^7 and x^6 within |x| <= 0.005 (the footpoint series' turn), to x^11
+// and x^10 within |x| <= 0.05 (convergences); the first omitted terms lie
+// below 1e-22 of the result. Larger angles go to the library functions.
 inline SinCos small_sin_cos(double x) {
-    if (!(std::fabs(x) <= 0.05)) return sin_cos(x);
     constexpr double s3 = -1.0 / 6.0, s5 = 1.0 / 120.0, s7 = -1.0 / 5040.0, s9 = 1.0 / 362880.0,
                      s11 = -1.0 / 39916800.0;
     constexpr double c2 = -1.0 / 2.0, c4 = 1.0 / 24.0, c6 = -1.0 / 720.0, c8 = 1.0 / 40320.0,
                      c10 = -1.0 / 3628800.0;
-    const double x2 = x * x;
-    const double s = x + x * x2 * (s3 + x2 * (s5 + x2 * (s7 + x2 * (s9 + x2 * s11))));
-    const double c = 1.0 + x2 * (c2 + x2 * (c4 + x2 * (c6 + x2 * (c8 + x2 * c10))));
-    return {s, c};
+    const double ax = std::fabs(x), x2 = x * x;
+    if (ax <= 0.005)
+        return {x + x * x2 * (s3 + x2 * (s5 + x2 * s7)), 1.0 + x2 * (c2 + x2 * (c4 + x2 * c6))};
+    if (!(ax <= 0.05)) return sin_cos(x);
+    return {x + x * x2 * (s3 + x2 * (s5 + x2 * (s7 + x2 * (s9 + x2 * s11)))),
+            1.0 + x2 * (c2 + x2 * (c4 + x2 * (c6 + x2 * (c8 + x2 * c10))))};
 }
 
 // Sine and cosine of the angle a + d from those of a and a small d (radians).
+// Below 1e-6 (a Newton step's correction) d - d^3 / 6 and 1 - d^2 / 2 are
+// exact to 1e-32.
 inline SinCos turned(SinCos a, double d) {
-    const SinCos t = small_sin_cos(d);
+    SinCos t;
+    if (std::fabs(d) <= 1e-6) {
+        const double d2 = d * d;
+        t = {d - d * d2 * (1.0 / 6.0), 1.0 - 0.5 * d2};
+    } else {
+        t = small_sin_cos(d);
+    }
     return {a.s * t.c + a.c * t.s, a.c * t.c - a.s * t.s};
 }
 

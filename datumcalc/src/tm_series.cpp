@@ -48,10 +48,11 @@ TmPoint tm_series_fwd(double B, double L, double lambda0, const double ellg[11])
 
 TmPoint tm_series_inv(double x, double y, double lambda0, const double ellg[11]) {
     const Footpoint f = footpoint(x, ellg);
-    const double phif = f.phi, s = f.sc.s, c = f.sc.c, t = s / c;
+    const double phif = f.phi, s = f.sc.s, c = f.sc.c;
+    const double inv_c = 1.0 / c, t = s * inv_c;
     const double t2 = t * t, t4 = t2 * t2, t6 = t4 * t2;
     const double eta2 = ellg[5] * c * c, eta4 = eta2 * eta2;
-    const double u = y * std::sqrt(1.0 - ellg[3] * s * s) / ellg[0];  // y / ell_N
+    const double u = y * std::sqrt(1.0 - ellg[3] * s * s) * (1.0 / ellg[0]);  // y / ell_N
     const double u2 = u * u, u3 = u2 * u, u4 = u2 * u2, u5 = u4 * u, u6 = u4 * u2, u7 = u6 * u,
                  u8 = u4 * u4;
 
@@ -64,7 +65,7 @@ TmPoint tm_series_inv(double x, double y, double lambda0, const double ellg[11])
         (1.0 / 720.0);
     const double p8 = t * (1385.0 + 3633.0 * t2 + 4095.0 * t4 + 1575.0 * t6) * (1.0 / 40320.0);
 
-    const double q1 = 1.0 / c;
+    const double q1 = inv_c;
     const double q3 = -(1.0 + 2.0 * t2 + eta2) * (q1 * (1.0 / 6.0));
     const double q5 =
         (5.0 + 28.0 * t2 + 24.0 * t4 + 6.0 * eta2 + 8.0 * t2 * eta2) * (q1 * (1.0 / 120.0));

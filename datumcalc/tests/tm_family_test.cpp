@@ -68,8 +68,8 @@ TEST(MeridianArc, FootpointCarriesTheSineAndCosineOfItsLatitude) {
 // The small-angle polynomials on both sides of their bound and at it.
 TEST(SineCosine, SmallAnglesAgreeWithTheLibrary) {
     double worst = 0;
-    for (double x : {0.0, 1e-300, 1e-9, -3e-4, 0.0025, -0.0123, 0.031, -0.0499999, 0.05, -0.05,
-                     0.0500001, 0.3, -2.0}) {
+    for (double x : {0.0, 1e-300, 1e-9, -3e-4, 0.0025, -0.005, 0.0050001, -0.0123, 0.031,
+                     -0.0499999, 0.05, -0.05, 0.0500001, 0.3, -2.0}) {
         const SinCos sc = small_sin_cos(x);
         worst = std::max({worst, std::fabs(sc.s - std::sin(x)), std::fabs(sc.c - std::cos(x))});
         const SinCos t = turned(sin_cos(0.9), x);
