@@ -38,17 +38,17 @@ GeocentricLatitude iterate_latitude(double p, double Z, const Ellg& g) {
         const double q = std::sqrt(r2 - e2 * Z2);
         const double a_q = a / q;  // N / r
         if (equatorial) {
-            h = r / k - a_q * r;    // p / cos B - N
-            k = 1.0 - ae2 * k / q;  // N + h = r / k_prev
+            h = r / k - a_q * r;     // p / cos B - N
+            k = 1.0 - e2 * k * a_q;  // N + h = r / k_prev
         } else {
             h = r - (1.0 - e2) * a_q * r;  // Z / sin B - N (1 - e^2)
             k = q / (q + ae2);             // N + h = r + N e^2
         }
         r2 = Z2 + k * k * p2;
         r = std::sqrt(r2);
-        const double turn = r * r_prev;
+        const double radii = r * r_prev;
         const bool settled =
-            std::fabs(Z * p * (k_prev - k)) <= 1e-14 * turn && Z2 + k * k_prev * p2 > 0.0;
+            std::fabs(Z * p * (k_prev - k)) <= 1e-14 * radii && Z2 + k * k_prev * p2 > 0.0;
         if (settled && std::fabs(h - h_prev) <= 1e-7) break;
     }
     return {Z / r, k * p / r, k * p, h};
