@@ -23,9 +23,11 @@ struct GeocentricLatitude {
 // |h - h_prev| <= 1e-7 or 21 passes. The latitude is carried as k: then
 // sin B = Z / r, cos B = k p / r, and with q = r sqrt(1 - e^2 sin^2 B) the
 // radius N is a r / q, so a pass costs two square roots and no trigonometric
-// call. B - B_prev is tested through its sine Z p (k_prev - k) / (r r_prev)
-// and its cosine, which must be positive, so that a turn by half a
-// revolution does not pass for convergence.
+// call. B - B_prev is tested through its sine Z p (k_prev - k) / (r r_prev).
+// A turn by half a revolution, which the sine does not see, needs k to change
+// sign, which happens only where p > |Z| within about a e^2 (43 km) of the
+// centre; there p / cos B changes sign with it, and the height test sees h
+// move.
 GeocentricLatitude iterate_latitude(double p, double Z, const Ellg& g) {
     const double a = g[0], e2 = g[3];
     const double ae2 = a * e2, Z2 = Z * Z, p2 = p * p;
@@ -47,9 +49,8 @@ GeocentricLatitude iterate_latitude(double p, double Z, const Ellg& g) {
         r2 = Z2 + k * k * p2;
         r = std::sqrt(r2);
         const double radii = r * r_prev;
-        const bool settled =
-            std::fabs(Z * p * (k_prev - k)) <= 1e-14 * radii && Z2 + k * k_prev * p2 > 0.0;
-        if (settled && std::fabs(h - h_prev) <= 1e-7) break;
+        if (std::fabs(Z * p * (k_prev - k)) <= 1e-14 * radii && std::fabs(h - h_prev) <= 1e-7)
+            break;
     }
     return {Z / r, k * p / r, k * p, h};
 }

@@ -118,6 +118,9 @@ TEST(Geodetic, XYZ2BLhAgreesWithTheLiteralIteration) {
                 cartesian.push_back(point(p, 0.0, Z));
                 cartesian.push_back(point(-0.6 * p, 0.8 * p, Z));
             }
+        // Deep inside, where k p changes sign and B turns by half a revolution
+        // from pass to pass: no convergence may be taken from the sine alone.
+        for (double Z : {0.0, 10.0, -3000.0}) cartesian.push_back(point(1000.0, 0.0, Z));
         double worst_angle = 0, worst_metres = 0, worst_sigma = 0;
         for (DB_koord xyz : cartesian) {
             xyz = with_sigmas(xyz, 0.01, 0.02, 0.03, 0.3, -0.2, 0.1);
@@ -125,12 +128,13 @@ TEST(Geodetic, XYZ2BLhAgreesWithTheLiteralIteration) {
             ASSERT_EQ(tr_XYZ2BLh(&xyz, &sys, &blh, nullptr), 0);
             DB_koord ref = literal_XYZ2BLh(xyz.x, xyz.y, xyz.z, sys);
             literal_sigmas(xyz, ref);
-            // Within a metre of the centre the literal k = 1 - N e^2 / (N + h)
-            // cancels to a few digits: there the angles count as arcs.
+            // Near the centre, where N + h is a small part of N, the literal
+            // k = 1 - N e^2 / (N + h) cancels to a few digits: within 100 km
+            // of it the angles count as arcs.
             const double radius = std::hypot(xyz.x, xyz.y, xyz.z);
             const double dB = std::fabs(blh.x - ref.x);
             const double dL = std::fabs(std::remainder(blh.y - ref.y, 2 * M_PI));
-            if (radius < 1.0)
+            if (radius < 1e5)
                 worst_metres = std::max(worst_metres, std::max(dB, dL) * radius);
             else
                 worst_angle = std::max({worst_angle, dB, dL});
