@@ -27,6 +27,26 @@ class TRAFOKERN_API CXRasterDouble : public CXRaster {
 
     using CXRaster::InterpolBilinear;
     bool InterpolBilinear(const double& x, const double& y, double& value) override;
+
+    // Where a position falls: the four corner nodes (lower row left, upper
+    // row left, lower row right, upper row right, as linear indices) and the
+    // fractions of the cell along x and y.
+    struct Cell {
+        int row = 0;
+        int corners[4] = {};
+        double fx = 0;
+        double fy = 0;
+    };
+    // The cell of (x, y) through this raster's own lookups; false wherever
+    // InterpolBilinear fails before it reads a node.
+    bool LocateCell(double x, double y, Cell& cell) const;
+    // Whether this raster would locate the very cell that `owner` located:
+    // both have the same origin, widths and rows, and the counts, x offsets
+    // and starts of the cell's two rows agree.
+    bool SharesCell(const CXRasterDouble& owner, const Cell& cell) const;
+    // The value of a located cell (InterpolBilinear's last steps); false and
+    // value 0 when a corner is a missing node.
+    bool InterpolCell(const Cell& cell, double& value) const;
     // Reads nothing and returns 0: the binary raster file is write-only.
     virtual long ReadRasterBin(wxFileName& name, long offset);
     // Writes the binary raster file at offset (appending when offset is not
