@@ -14,9 +14,10 @@ double MeridianArcRad(double phi, const TEllipsoidParams& p);
 inline double MeridianArcRad(double phi, double s, double c, const TEllipsoidParams& p) {
     const double c2 = c * c;
     // Horner over cos²φ from the last coefficient built: the zeros above it
-    // would leave the sum at exactly 0.
-    double sum = 0.0;
-    for (int j = p.arcTerms - 1; j >= 0; --j) sum = sum * c2 + p.arcCoef[j];
+    // would leave the sum at exactly 0, and 0 · cos²φ + K is K.
+    const int last = p.arcTerms - 1;
+    double sum = last >= 0 ? p.arcCoef[last] : 0.0;
+    for (int j = last - 1; j >= 0; --j) sum = sum * c2 + p.arcCoef[j];
     return p.arcLinear * phi + s * c * sum;
 }
 
