@@ -3,9 +3,12 @@
 #include <unistd.h>
 
 #include <GeographicLib/TransverseMercator.hpp>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <thread>
+#include <vector>
 
 #include "model_test_support.h"
 
@@ -219,6 +222,31 @@ TEST_F(PointHeight, TilesReachingPastTheEndOfTheDataFile) {
             std::string::npos);
         pGitterEnde();
     }
+}
+
+// Between load and release heights may be asked from several threads: each
+// gets what one thread alone gets, on the mapping and on the stream reads.
+TEST_F(PointHeight, SeveralThreadsGetTheHeightsOfOne) {
+    ASSERT_EQ(WriteAndLoad(StandardModel()).ReturnVal, 0);
+    std::vector<std::pair<double, double>> points;
+    for (int i = 0; i < 400; ++i)
+        points.emplace_back(3500003.7 + 2.5 * i, 5800011.3 + 4.75 * i);  // both grid tiles
+    std::vector<Height> alone;
+    for (const auto& [e, n] : points) alone.push_back(HeightAt(e, n));
+
+    std::vector<std::thread> threads;
+    std::atomic<int> mismatches{0};
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 20; ++round)
+                for (std::size_t k = 0; k < points.size(); ++k) {
+                    const std::size_t i = (k * 7 + t * 101) % points.size();
+                    const Height h = HeightAt(points[i].first, points[i].second);
+                    if (h.status != alone[i].status || h.height != alone[i].height) ++mismatches;
+                }
+        });
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(mismatches.load(), 0);
 }
 
 // A spacing that forms no grid is a tile without values, never a division by 0.
