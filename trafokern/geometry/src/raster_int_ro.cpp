@@ -34,12 +34,6 @@ template <class Record>
 CXRasterIntRo<Record>::~CXRasterIntRo() = default;
 
 template <class Record>
-bool CXRasterIntRo<Record>::Readable() const {
-    return m_record && !m_record->values.empty() && m_record->nX.size() == m_rowStart.size() &&
-           m_record->values.size() == m_nodes;
-}
-
-template <class Record>
 bool CXRasterIntRo<Record>::LocateCell(double x, double y, Cell& cell) const {
     if (!Readable()) return false;
     const Record& r = *m_record;
@@ -53,36 +47,6 @@ bool CXRasterIntRo<Record>::LocateCell(double x, double y, Cell& cell) const {
     cell.lower = m_rowStart[cell.row] + cell.col;
     cell.upper = m_rowStart[cell.row + 1] + cell.col;
     return static_cast<std::uint64_t>(cell.upper + 1) < m_nodes;
-}
-
-template <class Record>
-bool CXRasterIntRo<Record>::SharesCell(const CXRasterIntRo& owner, const Cell& cell) const {
-    if (&owner == this) return true;
-    if (!m_record) return false;
-    // The lookups read only these numbers: equal numbers give the same cell.
-    // The owner's record was readable when it located the cell.
-    const Record& a = *m_record;
-    const Record& b = *owner.m_record;
-    const std::size_t r = static_cast<std::size_t>(cell.row);
-    return a.nX.size() == m_rowStart.size() && r < a.offsetX.size() &&
-           m_rowStart.size() == owner.m_rowStart.size() && a.x0 == b.x0 && a.y0 == b.y0 &&
-           a.dx == b.dx && a.dy == b.dy && a.nX[r] == b.nX[r] && a.nX[r + 1] == b.nX[r + 1] &&
-           a.offsetX[r] == b.offsetX[r] && m_rowStart[r] == owner.m_rowStart[r] &&
-           m_rowStart[r + 1] == owner.m_rowStart[r + 1];
-}
-
-template <class Record>
-bool CXRasterIntRo<Record>::InterpolCell(const Cell& c, double& value) const {
-    value = 0;
-    if (!Readable() || static_cast<std::uint64_t>(c.upper + 1) >= m_nodes) return false;
-    const std::uint16_t* v = m_record->values.data();
-    const std::int64_t i0 = c.lower;
-    const std::int64_t i1 = c.upper;
-    const double raw = (v[i0 + 1] * c.fx + v[i0] * (1 - c.fx)) * (1 - c.fy) +
-                       (v[i1 + 1] * c.fx + v[i1] * (1 - c.fx)) * c.fy;
-    const double scale = m_record->scale == 0 ? 1.0 : m_record->scale;
-    value = raw / scale + m_record->offset;
-    return true;
 }
 
 template <class Record>

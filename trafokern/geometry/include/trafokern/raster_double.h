@@ -156,3 +156,28 @@ class TRAFOKERN_API CXRasterDouble : public CXRaster {
     // A Create has run, even one of no nodes.
     bool m_created = false;
 };
+
+// Inline: a pass calls them once per raster and point.
+inline bool CXRasterDouble::SharesCell(const CXRasterDouble& owner, const Cell& cell) const {
+    if (&owner == this) return true;
+    // The lookups read only these numbers: equal numbers give the same cell.
+    const std::size_t r = static_cast<std::size_t>(cell.row);
+    return m_originX == owner.m_originX && m_originY == owner.m_originY &&
+           m_widthX == owner.m_widthX && m_widthY == owner.m_widthY &&
+           m_nX.size() == owner.m_nX.size() && r + 1 < m_nX.size() && m_nX[r] == owner.m_nX[r] &&
+           m_nX[r + 1] == owner.m_nX[r + 1] && m_offsetX[r] == owner.m_offsetX[r] &&
+           m_rowStart[r] == owner.m_rowStart[r] && m_rowStart[r + 1] == owner.m_rowStart[r + 1];
+}
+
+inline bool CXRasterDouble::InterpolCell(const Cell& cell, double& value) const {
+    value = 0;
+    const double g = m_nodes[cell.corners[0]];
+    const double h = m_nodes[cell.corners[1]];
+    const double l = m_nodes[cell.corners[2]];
+    const double m = m_nodes[cell.corners[3]];
+    if (g == kMissingNode || h == kMissingNode || l == kMissingNode || m == kMissingNode)
+        return false;
+    const double fx = cell.fx, fy = cell.fy;
+    value = ((1 - fy) * g + fy * h) * (1 - fx) + ((1 - fy) * l + fy * m) * fx;
+    return true;
+}
