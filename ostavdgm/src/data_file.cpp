@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 
 #include "model_state.h"
 
@@ -38,26 +37,14 @@ void DataFile::Close() {
     m_file = nullptr;
 }
 
-bool DataFile::Read(std::int64_t start, std::size_t bytes, unsigned char* to) {
-    if (!m_map.mapped()) return ReadStream(start, bytes, to);
-    // The failures of the stream: a negative position cannot be sought, and
-    // bytes beyond the end are a read that meets the end of the file.
-    if (start < 0) {
-        errno = EINVAL;
+bool DataFile::ReadElsewhere(std::int64_t start, std::size_t bytes, unsigned char* to) {
+    if (m_map.mapped()) {
+        // The failures of the stream: a negative position cannot be sought,
+        // and bytes beyond the end are a read that meets the end of the file.
+        errno = start < 0 ? EINVAL : 0;
         ReportFileError(nullptr);
         return false;
     }
-    const std::uint64_t size = m_map.size();
-    if (static_cast<std::uint64_t>(start) > size || bytes > size - start) {
-        errno = 0;
-        ReportFileError(nullptr);
-        return false;
-    }
-    std::memcpy(to, m_map.data() + start, bytes);
-    return true;
-}
-
-bool DataFile::ReadStream(std::int64_t start, std::size_t bytes, unsigned char* to) {
     const std::lock_guard<std::mutex> lock(m_streamLock);
     if (!m_file || fseeko(m_file, static_cast<off_t>(start), SEEK_SET) != 0 ||
         std::fread(to, 1, bytes, m_file) != bytes) {

@@ -75,10 +75,17 @@ int Interpolate(ModelState& m, double e, double n, int32_t spacing, double* heig
     // South-west, north-west, north-east, south-east, as offsets [cm].
     const int64_t offsets[4][2] = {{0, 0}, {0, d}, {d, d}, {d, 0}};
     double weights = 0.0, sum = 0.0;
+    // The corners mostly lie in one tile: its search is made once.
+    bool searched = false;
+    int64_t lastKey = 0;
+    const TIndexRecord* tile = nullptr;
     for (const auto& o : offsets) {
         const double cx = (x0 + o[0]) * 0.01;
         const double cy = (y0 + o[1]) * 0.01;
-        const TIndexRecord* tile = FindTile(m, TileKey(cx, cy));
+        const int64_t key = TileKey(cx, cy);
+        if (!searched || key != lastKey) tile = FindTile(m, key);
+        searched = true;
+        lastKey = key;
         double h = 0.0;
         if (!tile || ReadNode(m.data, *tile, cx, cy, &h) != Node::kValue) continue;
         const double dist = std::hypot(px - o[0], py - o[1]);
