@@ -22,7 +22,8 @@ int CellIndex(double a, long n) {
     return static_cast<int>(a + 1e-9);
 }
 
-// The fraction of a cell that an offset from its lower node line covers.
+// The fraction of a cell that an offset from its lower node line covers; one
+// expression for both ways of locating a cell, so that both give the same bits.
 inline double CellFraction(double offset, double width) {
     return offset / width;
 }
@@ -98,8 +99,9 @@ bool CXRasterDouble::InterpolBilinear(const double& x, const double& y, double& 
 }
 
 bool CXRasterDouble::LocateCell(double x, double y, Cell& cell) const {
-    // InterpolBilinear's steps with this class's own lookups, which every
-    // index check above repeats.
+    // InterpolBilinear's steps through this class's own lookups, not the
+    // virtual ones a derived class may change; no index found here can be one
+    // that GetIndex would refuse.
     const std::size_t rows = m_nX.size();
     const int row = CellIndex((y - m_originY) / m_widthY, static_cast<long>(rows));
     if (row < 0 || static_cast<std::size_t>(row) + 1 >= rows) return false;

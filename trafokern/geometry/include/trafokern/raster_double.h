@@ -37,8 +37,8 @@ class TRAFOKERN_API CXRasterDouble : public CXRaster {
         double fx = 0;
         double fy = 0;
     };
-    // The cell of (x, y) through this raster's own lookups; false wherever
-    // InterpolBilinear fails before it reads a node.
+    // The cell of (x, y) through CXRasterDouble's own lookups; false wherever
+    // InterpolBilinear with those lookups fails before it reads a node.
     bool LocateCell(double x, double y, Cell& cell) const;
     // Whether this raster would locate the very cell that `owner` located:
     // both have the same origin, widths and rows, and the counts, x offsets

@@ -16,8 +16,8 @@
 // a shared cell; any other raster interpolates by itself.
 struct TRAFOKERN_API CXRasterRef {
     CXRasterRef() = default;
-    // A double raster whose class keeps CXRasterDouble's interpolation (the
-    // built-in German grids); null stands for no raster.
+    // A double raster whose class keeps CXRasterDouble's lookups and
+    // interpolation (the built-in German grids); null stands for no raster.
     CXRasterRef(CXRasterDouble* raster) : raster(raster), grid(raster) {}
     // Any raster, its kind found from its exact class; for set-up, not per
     // point. Null stands for no raster.
