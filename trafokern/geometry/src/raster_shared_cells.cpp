@@ -15,26 +15,24 @@ CXRasterRef CXRasterRef::Of(CXRaster* raster) {
     return ref;
 }
 
-void CXRasterSharedCells::MoveTo(double x, double y) {
-    if (m_placed && x == m_x && y == m_y) return;
-    m_x = x;
-    m_y = y;
-    m_placed = true;
-    for (GridCell& f : m_grids) f.owner = nullptr;
-    for (ViewCell& f : m_views) f.owner = nullptr;
-}
-
-template <class Raster, class Cell>
-bool CXRasterSharedCells::InterpolKept(const Raster& raster, Found<Raster, Cell> (&kept)[kKept],
-                                       int& next, double x, double y, double& value) {
-    for (const Found<Raster, Cell>& f : kept)
-        if (f.owner && raster.SharesCell(*f.owner, f.cell))
-            return raster.InterpolCell(f.cell, value);
+template <class Raster>
+bool CXRasterSharedCells::InterpolKept(const Raster& raster, Kept<Raster>& kept, double x, double y,
+                                       double& value) {
+    for (int i = 0; i < kept.count; ++i)
+        if (raster.SharesCell(*kept.owners[i], kept.cells[i]))
+            return raster.InterpolCell(kept.cells[i], value);
     value = 0;
-    Cell cell;
+    typename Raster::Cell cell;
     if (!raster.LocateCell(x, y, cell)) return false;
-    kept[next] = {&raster, cell};
-    next = (next + 1) % kKept;
+    int slot = kept.count;
+    if (slot < Kept<Raster>::kCells) {
+        ++kept.count;
+    } else {
+        slot = kept.next;
+        kept.next = (kept.next + 1) % Kept<Raster>::kCells;
+    }
+    kept.owners[slot] = &raster;
+    kept.cells[slot] = cell;
     return raster.InterpolCell(cell, value);
 }
 
@@ -42,7 +40,14 @@ bool CXRasterSharedCells::Interpol(const CXRasterRef& ref, double x, double y, d
     value = 0;
     if (!ref.raster) return false;
     if (!ref.grid && !ref.view) return ref.raster->InterpolBilinear(x, y, value);
-    MoveTo(x, y);
-    if (ref.grid) return InterpolKept(*ref.grid, m_grids, m_nextGrid, x, y, value);
-    return InterpolKept(*ref.view, m_views, m_nextView, x, y, value);
+    // Cells found at another position are forgotten.
+    if (!m_placed || x != m_x || y != m_y) {
+        m_x = x;
+        m_y = y;
+        m_placed = true;
+        m_grids.count = m_views.count = 0;
+        m_grids.next = m_views.next = 0;
+    }
+    if (ref.grid) return InterpolKept(*ref.grid, m_grids, x, y, value);
+    return InterpolKept(*ref.view, m_views, x, y, value);
 }

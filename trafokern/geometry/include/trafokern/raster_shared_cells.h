@@ -37,27 +37,24 @@ class TRAFOKERN_API CXRasterSharedCells {
     bool Interpol(const CXRasterRef& ref, double x, double y, double& value);
 
   private:
-    template <class Raster, class Cell>
-    struct Found {
-        const Raster* owner = nullptr;
-        Cell cell;
+    // The cells found by rasters of one kind, the latest last.
+    template <class Raster>
+    struct Kept {
+        // A pass holds at most a few grids of each kind.
+        static constexpr int kCells = 3;
+        const Raster* owners[kCells] = {};
+        typename Raster::Cell cells[kCells];
+        int count = 0;
+        int next = 0;  // the slot the next cell takes once all are used
     };
-    // A pass holds at most a few grids of each kind.
-    static constexpr int kKept = 3;
-    using GridCell = Found<CXRasterDouble, CXRasterDouble::Cell>;
-    using ViewCell = Found<CXRasterIntRo<SRaster_tag>, CXRasterIntRo<SRaster_tag>::Cell>;
 
-    template <class Raster, class Cell>
-    static bool InterpolKept(const Raster& raster, Found<Raster, Cell> (&kept)[kKept], int& next,
-                             double x, double y, double& value);
-    // Forgets the cells unless (x, y) is the position they were found at.
-    void MoveTo(double x, double y);
+    template <class Raster>
+    static bool InterpolKept(const Raster& raster, Kept<Raster>& kept, double x, double y,
+                             double& value);
 
     double m_x = 0;
     double m_y = 0;
     bool m_placed = false;
-    GridCell m_grids[kKept];
-    ViewCell m_views[kKept];
-    int m_nextGrid = 0;
-    int m_nextView = 0;
+    Kept<CXRasterDouble> m_grids;
+    Kept<CXRasterIntRo<SRaster_tag>> m_views;
 };
