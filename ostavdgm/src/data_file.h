@@ -21,8 +21,6 @@ class DataFile {
     // off (the stream then serves every read).
     void Open(std::FILE* file, std::int64_t size);
     void Close();
-    bool open() const { return m_file != nullptr || m_map.mapped(); }
-    bool mapped() const { return m_map.mapped(); }
 
     // Reads `bytes` bytes from byte position `start`. A negative position, or
     // bytes beyond the end of the file, read nothing: false, with the error
