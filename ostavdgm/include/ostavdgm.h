@@ -6,9 +6,11 @@
  * serialise loading and releasing against every other call. Between them the
  * heights only read the model (its data file mapped into memory, or read as a
  * stream under a lock of its own where it cannot be mapped), so pPunktHoehe
- * may be called from several threads at once. Heights are answered for Gauss-Krüger 3° points on the
- * Bessel ellipsoid, easting with zone prefix, in any zone: the point is
- * re-expressed in the zone whose central meridian is nearest to it first. */
+ * may be called from several threads at once.
+ *
+ * Heights are answered for Gauss-Krüger 3° points on the Bessel ellipsoid,
+ * easting with zone prefix, in any zone: the point is re-expressed in the zone
+ * whose central meridian is nearest to it first. */
 #ifndef OSTAVDGM_H
 #define OSTAVDGM_H
 
