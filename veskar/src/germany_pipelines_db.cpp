@@ -27,9 +27,9 @@ void SampleStateRasters(CTrVeskarState* S, RasterSampler& sample, double B, doub
 
 void SamplePatch(CTrVeskarState* S, RasterSampler& sample, double B, double L, StateTerms& t) {
     const bool counted = S->Is7PState();
-    t.xP = sample(S->GetXPatch(), B, L, counted);
-    t.yP = sample(S->GetYPatch(), B, L, counted);
-    t.Z = sample(S->GetZPatch(), B, L, counted);
+    t.xP = sample(S->GetXPatchRef(), B, L, counted);
+    t.yP = sample(S->GetYPatchRef(), B, L, counted);
+    t.Z = sample(S->GetZPatchRef(), B, L, counted);
 }
 
 }  // namespace
@@ -39,8 +39,8 @@ int CXTrVeskarGermany::TrPointET2DB(const DB_koord* in, DB_koord* out) {
     CTrVeskarState* R = m_dbRefState.get();
     CXLuskSysDtm* Et = m_etrs89State->GetSysDtmTarget();
     CXLuskSysDtm* Rs = R->GetSysDtmSource();
-    CXRaster* rasterN = R->GetDbRefGeoid();
-    CXRaster* rasterZp = R->GetZPatchDhhn92sub();
+    const CXRasterRef rasterN = R->GetDbRefGeoid();
+    const CXRasterRef rasterZp = R->GetZPatchDhhn92sub();
 
     CXKvKoord P(in);
     int result = 100;

@@ -75,8 +75,8 @@ void CXTrVeskarGermany::NarrowBra7Easting(DB_koord* point) {
 
 InputHeight CXTrVeskarGermany::Etrs89InputHeight(CXKvKoord& P, const DB_koord* in,
                                                  CTrVeskarState* modelState, CXLuskSysDtm* frame,
-                                                 CXRaster* N, CXRaster* zp, RasterSampler& sample,
-                                                 int& result) {
+                                                 const CXRasterRef& N, const CXRasterRef& zp,
+                                                 RasterSampler& sample, int& result) {
     InputHeight height;
     if (in->z < kNoHeight && m_inFormat == 0) result = 101;
     if (in->z < kNoHeight && m_inFormat != 0) {

@@ -178,8 +178,8 @@ class CXTrVeskarGermany {
     // sets result to 101.
     veskar::InputHeight Etrs89InputHeight(CXKvKoord& P, const DB_koord* in,
                                           CTrVeskarState* modelState, CXLuskSysDtm* frame,
-                                          CXRaster* N, CXRaster* zp, veskar::RasterSampler& sample,
-                                          int& result);
+                                          const CXRasterRef& N, const CXRasterRef& zp,
+                                          veskar::RasterSampler& sample, int& result);
     // A Landessystem input point into geographic on S's target system
     // (BRA7 eastings widened): 0, or 105 when the strip of its easting
     // cannot carry it or S refuses its position.
