@@ -71,16 +71,6 @@ TEllipsoidParams FillEllipsoidParams(int id) {
         if (std::fabs(p.arcCoef[j]) <= kNegligible) break;
     }
 
-    // The inverse of the meridian arc as a series in n, to n⁶: it starts the
-    // footpoint iteration within about one unit in the last place.
-    const double n = p.n, n2 = n * n, n3 = n2 * n, n4 = n2 * n2, n5 = n4 * n, n6 = n3 * n3;
-    p.footCoef[0] = 3.0 / 2.0 * n - 27.0 / 32.0 * n3 + 269.0 / 512.0 * n5;
-    p.footCoef[1] = 21.0 / 16.0 * n2 - 55.0 / 32.0 * n4 + 6759.0 / 4096.0 * n6;
-    p.footCoef[2] = 151.0 / 96.0 * n3 - 417.0 / 128.0 * n5;
-    p.footCoef[3] = 1097.0 / 512.0 * n4 - 15543.0 / 2560.0 * n6;
-    p.footCoef[4] = 8011.0 / 2560.0 * n5;
-    p.footCoef[5] = 293393.0 / 61440.0 * n6;
-
     const double width[3] = {3.0, 6.0, 6.0};
     const double cmOffset[3] = {0.0, 3.0, 183.0};
     const double scale[3] = {1.0, 1.0, 0.9996};

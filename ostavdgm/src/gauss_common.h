@@ -35,8 +35,8 @@ inline LatitudeAngle WithSinCos(double phi) {
 }
 
 // Latitude whose meridian arc is the northing x [m] over the scale k0: from
-// the arc's inverse series, steps (x/k0 - G(φ))/a until a step of at most
-// 1e-21, at most 20 steps.
+// the series start, steps (x/k0 - G(φ))/a until a step of at most 1e-21, at
+// most 20 steps.
 LatitudeAngle FootpointLatitude(const TEllipsoidParams& p, double x, double k0);
 
 // The checks of both mappings, in their order: record, kind, flag; then the

@@ -3,42 +3,23 @@
 
 #include "gauss_common.h"
 
-namespace {
-
-// Latitude [rad] whose meridian arc is arc [m], from the series in the
-// rectifying latitude μ = arc / arcLinear, summed by Clenshaw's recurrence.
-double SeriesFootpoint(const TEllipsoidParams& p, double arc) {
-    const double mu = arc / p.arcLinear;
-    double s2 = 0.0, c2 = 0.0;
-    ::sincos(2.0 * mu, &s2, &c2);
-    const double twoC = 2.0 * c2;
-    double next = 0.0, sum = 0.0;
-    for (int k = 5; k >= 0; --k) {
-        const double here = p.footCoef[k] + twoC * sum - next;
-        next = sum;
-        sum = here;
-    }
-    return mu + s2 * sum;
-}
-
-}  // namespace
-
 LatitudeAngle FootpointLatitude(const TEllipsoidParams& p, double x, double k0) {
-    LatitudeAngle now = WithSinCos(SeriesFootpoint(p, x / k0));
+    const double n2 = p.n * p.n;
+    const double start = x / (k0 * (1.0 + n2 / 4.0 + n2 * n2 / 64.0)) * (1.0 + p.n) / p.a;
+    LatitudeAngle now = WithSinCos(start);
     LatitudeAngle before{std::numeric_limits<double>::quiet_NaN(), 0.0, 0.0};
-    double deltaBefore = 0.0;
     for (int i = 0; i < 20; ++i) {
         const double delta = (x / k0 - MeridianArcRad(now.phi, now.s, now.c, p)) / p.a;
         const double next = now.phi + delta;
-        // A step that no longer moves the latitude repeats itself to the end.
-        if (next == now.phi) return now;
-        if (std::fabs(delta) <= 1e-21) return WithSinCos(next);
+        if (std::fabs(delta) <= 1e-21) {
+            if (next == now.phi) return now;
+            return WithSinCos(next);
+        }
         // Back at the latitude of the step before: the steps alternate
-        // between two neighbouring latitudes, none small enough to stop; the
-        // one whose arc lies nearer the northing is kept.
-        if (next == before.phi) return std::fabs(delta) <= std::fabs(deltaBefore) ? now : before;
+        // between the two latitudes from here on, none small enough to stop,
+        // and the number of steps left picks the last.
+        if (next == before.phi) return (20 - (i + 1)) % 2 == 0 ? before : now;
         before = now;
-        deltaBefore = delta;
         now = WithSinCos(next);
     }
     return now;

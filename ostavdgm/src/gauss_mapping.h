@@ -31,7 +31,6 @@ struct TEllipsoidParams {
     double scale[3];         // scale on the central meridian
     int32_t zoneFactor[3];   // easting prefix per zone number [m]
     int32_t arcTerms;        // arcCoef entries built; the rest are 0 and add nothing
-    double footCoef[6];      // latitude from the rectifying latitude μ, per sin 2(k+1)μ
 };
 
 // Return codes of GeoToGauss and GaussToGeo.

@@ -1,10 +1,8 @@
 // The footpoint latitude against the iteration written out as the mapping
-// defines it: the start from the northing, every step with its own sine and
-// cosine, the meridian arc over all twenty coefficients, at most twenty
-// steps. The library starts from the arc's inverse series and ends a stalled
-// step or a two-step cycle at once, which may end one or two units in the
-// last place away: within 1e-15 rad, whether the written-out iteration
-// settles or cycles. The meridian arc itself keeps its bits.
+// defines it: every step with its own sine and cosine, the meridian arc over
+// all twenty coefficients, at most twenty steps. The library's shortcuts
+// (sine and cosine kept, a two-step cycle ended at once) must give the same
+// bits, whether the iteration settles, cycles or runs to its last step.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -43,7 +41,7 @@ bool SameBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-TEST(FootpointLatitude, AgreesWithTheLiteralIteration) {
+TEST(FootpointLatitude, GivesTheBitsOfTheLiteralIteration) {
     std::mt19937_64 random(11);
     int cycles = 0, settled = 0;
     for (int id = 1; id <= 6; ++id) {
@@ -57,10 +55,9 @@ TEST(FootpointLatitude, AgreesWithTheLiteralIteration) {
                 bool cycled = false;
                 const double want = LiteralFootpoint(p, x, k0, cycled);
                 const LatitudeAngle got = FootpointLatitude(p, x, k0);
-                ASSERT_NEAR(got.phi, want, 1e-15) << id << " " << k0 << " " << x;
-                // The sine and cosine handed on are those of the latitude.
-                ASSERT_TRUE(SameBits(got.s, std::sin(got.phi))) << x;
-                ASSERT_TRUE(SameBits(got.c, std::cos(got.phi))) << x;
+                ASSERT_TRUE(SameBits(got.phi, want)) << id << " " << k0 << " " << x;
+                ASSERT_TRUE(SameBits(got.s, std::sin(want))) << x;
+                ASSERT_TRUE(SameBits(got.c, std::cos(want))) << x;
                 (cycled ? cycles : settled)++;
             }
         }
