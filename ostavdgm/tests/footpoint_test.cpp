@@ -3,6 +3,10 @@
 // all twenty coefficients, at most twenty steps. The library's shortcuts
 // (sine and cosine kept, a two-step cycle ended at once) must give the same
 // bits, whether the iteration settles, cycles or runs to its last step.
+// Bits, not a tolerance: a point given on a node line of the terrain model is
+// re-zoned to within nanometres of that line, and the side it lands on
+// chooses the node or the interpolation cell, so another start value of the
+// same iteration changes terrain heights by centimetres.
 #include <gtest/gtest.h>
 
 #include <cmath>
