@@ -61,14 +61,11 @@ wxSizer* CreatePatchModulLayout(wxWindow* parent, bool fit, bool set) {
               wxGROW);
     auto* date = new wxBoxSizer(wxHORIZONTAL);
     date->Add(new wxStaticText(parent, 20007, "Date"), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    date->Add(DateField(parent, ID_WEEK_MONTH, 20, "00"), 0,
-              wxALL, 5);
+    date->Add(DateField(parent, ID_WEEK_MONTH, 20, "00"), 0, wxALL, 5);
     date->Add(new wxStaticText(parent, 20009, "/"), 0, wxALIGN_CENTER_VERTICAL);
-    date->Add(DateField(parent, ID_WEEK_DAY, 20, "00"), 0, wxALL,
-              5);
+    date->Add(DateField(parent, ID_WEEK_DAY, 20, "00"), 0, wxALL, 5);
     date->Add(new wxStaticText(parent, 20009, "/"), 0, wxALIGN_CENTER_VERTICAL);
-    date->Add(DateField(parent, ID_WEEK_YEAR, 80, "0000"), 0, wxALL,
-              5);
+    date->Add(DateField(parent, ID_WEEK_YEAR, 80, "0000"), 0, wxALL, 5);
     date->Add(new wxStaticText(parent, 20012, "mm/dd/yyyy"), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     week->Add(date, 0, wxGROW);
     generator->Add(week, 0, wxGROW | wxALL, 5);

@@ -1,9 +1,8 @@
 // The Japan generator panel: its input checks, a whole run with the stand-in
 // tools, a failing run, and a cancelled one.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <wx/textctrl.h>
-
-#include <dlfcn.h>
 
 #include <chrono>
 #include <filesystem>

@@ -3,11 +3,14 @@
 #include <wx/filefn.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "display_file.h"
+#include "display_windows.h"
 #include "file_panels.h"
 #include "panel_driver.h"
 #include "protocol_file.h"
@@ -187,6 +190,43 @@ TEST_F(FilePanelTest, ProtocolButtonShowsTodaysFile) {
     wxTEST_DIALOG(Press(10040), ExpectMessage("Es existiert noch keine Log-Datei."));
     WriteBytes(TodaysProtocolFile().GetFullPath().ToStdString(), "block\n");
     wxTEST_DIALOG(Press(10040), wxExpectDismissableModal<CVeskarDisplayFile>(0));
+}
+
+// A right click as the user gives it, through the display: while the menu is
+// up, exactly one menu is shown, and it is the program's (its open event
+// came); then Escape closes it.
+TEST_F(PanelTest, RightClickShowsOnlyTheProgramsMenu) {
+    Build();
+    Type(10019, "1", "2", "3");
+    Press(10041);
+    auto* list = static_cast<CTextCtrl*>(Control(10021));
+    ASSERT_TRUE(WaitFor([&] { return list->IsShownOnScreen() && MappedPopups() == 0; }));
+    bool opened = false;
+    list->Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& event) {
+        opened = opened || event.GetMenu() == list->GetContextMenu();
+        event.Skip();
+    });
+    // Runs inside the menu's own event loop as well as outside it.
+    int mappedWithOurs = 0, mappedWithoutOurs = 0;
+    wxUIActionSimulator user;
+    wxTimer watch;
+    watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        const int mapped = MappedPopups();
+        if (mapped <= 0) return;
+        (opened ? mappedWithOurs : mappedWithoutOurs) = mapped;
+        user.Char(WXK_ESCAPE);
+    });
+    watch.Start(200);
+    user.MouseMove(list->ClientToScreen(wxPoint(list->GetClientSize().x / 2, 10)));
+    // Held a moment, as a hand does: the native view's menu opens on the press.
+    user.MouseDown(wxMOUSE_BTN_RIGHT);
+    WaitFor([] { return false; }, 1);
+    user.MouseUp(wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(WaitFor([&] { return opened && MappedPopups() == 0; }))
+        << "the program's menu did not open and close";
+    watch.Stop();
+    EXPECT_EQ(mappedWithOurs, 1);
+    EXPECT_EQ(mappedWithoutOurs, 0) << "a menu not the program's was shown";
 }
 
 // The result lists' context menu.
