@@ -1,7 +1,8 @@
 #!/bin/sh
 # End-to-end run of the desktop program in a display without a window
-# manager (run it under xvfb-run): an installation root of copies of the
-# program and its libraries, a fresh HOME, the windows driven by xdotool.
+# manager (run it in a display of its own, in_display.sh): an installation
+# root of copies of the program and its libraries, a fresh HOME, the windows
+# driven by xdotool.
 # e2e_desktop.sh PROGRAM_DIR SERVICE ROOT_WRITER ROWS_WRITER
 #   SERVICE      1 when the program is bound to the service library, 0 while
 #                it answers "no service"
@@ -26,8 +27,24 @@ program="$root/bin/veskarwin"
 export HOME="$work/home"
 settings="$HOME/.tarvo/veskar_ni/cfg/veskar_ni.cfg"
 
+# What the display shows and how the program stands, for the failure's
+# message.
+describe() {
+    for shown in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        echo "  shown: $shown '$(xdotool getwindowname "$shown" 2>/dev/null)'"
+    done
+    echo "  focus: $(xdotool getwindowfocus 2>/dev/null)"
+    if [ -n "$pid" ] && [ -r "/proc/$pid/stat" ]; then
+        echo "  program $pid: $(awk '{ print $3 }' "/proc/$pid/stat") in $(cat "/proc/$pid/wchan" 2>/dev/null)"
+    elif [ -n "$pid" ]; then
+        echo "  program $pid: ended"
+    fi
+    [ ! -s "$work/err" ] || sed 's/^/  stderr: /' "$work/err"
+}
+
 fail() {
     echo "FAIL: $*" >&2
+    describe >&2
     [ -z "${E2E_SCREENSHOT:-}" ] || import -window root "$E2E_SCREENSHOT" || true
     exit 1
 }

@@ -1,5 +1,6 @@
 // Test main of the desktop tests: starts wx once (a display is needed: CTest
-// runs these programs under xvfb-run), then runs the tests.
+// runs these programs in a display of their own, in_display.sh), then runs
+// the tests.
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
