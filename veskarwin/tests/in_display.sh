@@ -8,7 +8,14 @@
 set -eu
 dir=$(mktemp -d "${TMPDIR:-/tmp}/in-display-XXXXXX")
 server=
-trap '[ -z "$server" ] || kill "$server" 2>/dev/null || true; rm -rf "$dir"' EXIT
+program=
+trap '[ -z "$program" ] || kill "$program" 2>/dev/null || true
+      [ -z "$server" ] || kill "$server" 2>/dev/null || true
+      rm -rf "$dir"' EXIT
+# Ended from outside (a test's time limit), the program and the server go as
+# well: the program runs in the background, so that the signal is taken at
+# once and not after the program's end.
+trap 'exit 1' HUP INT TERM
 # A server that meets another one's lock for the number it chose ends at
 # once; it is started again.
 for try in 1 2 3 4 5 6 7 8 9 10; do
@@ -35,6 +42,9 @@ if [ -z "$server" ]; then
     cat "$dir/log" >&2
     exit 1
 fi
+DISPLAY=":$(cat "$dir/number")" "$@" &
+program=$!
 status=0
-DISPLAY=":$(cat "$dir/number")" "$@" || status=$?
+wait "$program" || status=$?
+program=
 exit "$status"
