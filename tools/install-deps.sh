@@ -13,6 +13,9 @@ libcrypto++-utils xxd locales proj-bin clang geographiclib-tools xxhash"
 # result list from the clipboard.
 packages="$packages xdotool xclip"
 
+# A window manager for the desktop tests that must hold with one as well.
+packages="$packages openbox x11-utils"
+
 # PROJ: the datum benchmark's comparator only.
 packages="$packages libproj-dev"
 

@@ -173,6 +173,15 @@ wxEND_EVENT_TABLE()
     SetFocus();
 }
 
+bool CKvInfoBox::Show(bool show) {
+    const bool changed = wxFrame::Show(show);
+    if (show) {
+        Raise();
+        SetFocus();
+    }
+    return changed;
+}
+
 void CKvInfoBox::SetMainText(const wxString& text) {
     m_mainText->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     m_mainText->SetLabel(text + "\nexcept wxWidgets parts\n");

@@ -65,6 +65,11 @@ class CKvInfoBox : public wxFrame {
     void SetAgencyLink(const wxString& address);
     void SetMakerLink(const wxString& address);
 
+    // Showing also brings the box to the front with the keyboard focus: a
+    // focus asked for while the box is hidden goes nowhere, and Escape or
+    // Return would reach the main frame instead.
+    bool Show(bool show = true) override;
+
     CLinkToTarvo* AgencyLink() const { return m_agencyLink; }
     CLinkToTarvo* MakerLink() const { return m_makerLink; }
 

@@ -5,6 +5,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 #include "layout_parts.h"
 #include "patch_modul.h"
 
@@ -19,6 +21,28 @@ wxSizer* FileRow(wxWindow* parent, int labelId, const char* label, int fieldId, 
     row->Add(new wxButton(parent, buttonId, "Browse", wxDefaultPosition, buttonSize), 0,
              wxALIGN_CENTER_VERTICAL | wxALL, 5);
     return row;
+}
+
+// A date field of the layout's width, widened where the platform's text
+// control needs more to show the digits of sample in full. GTK knows the
+// padding of its theme some time after the control is on the screen, with no
+// event to tell: the width is checked again in idle time while the field is
+// shown (a few calls into the toolkit), and the panel laid out anew when it
+// grew.
+wxTextCtrl* DateField(wxWindow* parent, int id, int width, const char* sample) {
+    auto* field = new wxTextCtrl(parent, id, "", wxDefaultPosition, wxSize(width, -1));
+    const auto widen = [field, width, sample] {
+        const int needed = std::max(width, field->GetSizeFromText(sample).GetWidth());
+        if (field->GetMinSize().GetWidth() == needed) return false;
+        field->SetInitialSize(wxSize(needed, -1));
+        return true;
+    };
+    widen();
+    field->Bind(wxEVT_IDLE, [field, widen](wxIdleEvent& event) {
+        event.Skip();
+        if (field->IsShownOnScreen() && widen()) field->GetParent()->Layout();
+    });
+    return field;
 }
 
 }  // namespace
@@ -37,14 +61,11 @@ wxSizer* CreatePatchModulLayout(wxWindow* parent, bool fit, bool set) {
               wxGROW);
     auto* date = new wxBoxSizer(wxHORIZONTAL);
     date->Add(new wxStaticText(parent, 20007, "Date"), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    date->Add(new wxTextCtrl(parent, ID_WEEK_MONTH, "", wxDefaultPosition, wxSize(20, -1)), 0,
-              wxALL, 5);
+    date->Add(DateField(parent, ID_WEEK_MONTH, 20, "00"), 0, wxALL, 5);
     date->Add(new wxStaticText(parent, 20009, "/"), 0, wxALIGN_CENTER_VERTICAL);
-    date->Add(new wxTextCtrl(parent, ID_WEEK_DAY, "", wxDefaultPosition, wxSize(20, -1)), 0, wxALL,
-              5);
+    date->Add(DateField(parent, ID_WEEK_DAY, 20, "00"), 0, wxALL, 5);
     date->Add(new wxStaticText(parent, 20009, "/"), 0, wxALIGN_CENTER_VERTICAL);
-    date->Add(new wxTextCtrl(parent, ID_WEEK_YEAR, "", wxDefaultPosition, wxSize(80, -1)), 0, wxALL,
-              5);
+    date->Add(DateField(parent, ID_WEEK_YEAR, 80, "0000"), 0, wxALL, 5);
     date->Add(new wxStaticText(parent, 20012, "mm/dd/yyyy"), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     week->Add(date, 0, wxGROW);
     generator->Add(week, 0, wxGROW | wxALL, 5);

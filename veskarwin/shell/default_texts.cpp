@@ -82,6 +82,8 @@ constexpr DefaultText kTexts[] = {
     {522, "Generation could not be canceled!"},
     {523, "Cannot find environment variable"},
     {524, "Error"},
+    {525, "Cannot find the self-test input file:"},
+    {526, "Cannot read the self-test input file:"},
     {550, "Generator"},
     {551, "JGD 2000"},
     {552, "2 Week average"},
@@ -110,7 +112,7 @@ constexpr DefaultText kTexts[] = {
     {651, "www.geobasis.example/veskar"},
 };
 
-static_assert(sizeof kTexts / sizeof kTexts[0] == 94, "the built-in table holds 94 texts");
+static_assert(sizeof kTexts / sizeof kTexts[0] == 96, "the built-in table holds 96 texts");
 
 }  // namespace
 

@@ -57,8 +57,6 @@ class CInputOutput {
     // The point loop over the opened files; the streams end before the files close.
     int RunPoints(void* handle, CVeskarDaten* request, bool projectedOutput, bool pirelMode);
     bool SameInputAndOutput() const;
-    // false at a line that is no point.
-    bool FillRows(wxGrid* grid, int kind);
     void CloseFiles();
 
     bool m_twoDimensional;

@@ -2,13 +2,19 @@
 
 #include <wx/menu.h>
 
-wxBEGIN_EVENT_TABLE(CTextCtrl, wxTextCtrl) EVT_RIGHT_UP(CTextCtrl::OnRightUp)
-    EVT_MENU(wxID_SAVE, CTextCtrl::OnSaveAs) EVT_UPDATE_UI(wxID_SAVE, CTextCtrl::OnUpdateSaveAs)
-        wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(CTextCtrl, wxTextCtrl)
+    EVT_RIGHT_DOWN(CTextCtrl::OnRightDown)
+    EVT_RIGHT_UP(CTextCtrl::OnRightUp)
+    EVT_CONTEXT_MENU(CTextCtrl::OnContextMenu)
+    EVT_MENU(wxID_SAVE, CTextCtrl::OnSaveAs)
+    EVT_UPDATE_UI(wxID_SAVE, CTextCtrl::OnUpdateSaveAs)
+wxEND_EVENT_TABLE()
+    // clang-format on
 
-            CTextCtrl::CTextCtrl(wxWindow* parent, int id, const wxString& value,
-                                 const wxPoint& position, const wxSize& size, long style,
-                                 const wxValidator& validator, const wxString& name)
+    CTextCtrl::CTextCtrl(wxWindow* parent, int id, const wxString& value, const wxPoint& position,
+                         const wxSize& size, long style, const wxValidator& validator,
+                         const wxString& name)
     : wxTextCtrl(parent, id, value, position, size, style, validator, name) {}
 
 CTextCtrl::~CTextCtrl() = default;
@@ -25,8 +31,14 @@ wxMenu* CTextCtrl::ContextMenu() {
     return m_menu.get();
 }
 
+void CTextCtrl::OnRightDown(wxMouseEvent&) {}
+
 void CTextCtrl::OnRightUp(wxMouseEvent& event) {
     PopupMenu(ContextMenu(), event.GetPosition());
+}
+
+void CTextCtrl::OnContextMenu(wxContextMenuEvent&) {
+    PopupMenu(ContextMenu());
 }
 
 void CTextCtrl::OnSaveAs(wxCommandEvent& event) {

@@ -24,7 +24,13 @@ class CTextCtrl : public wxTextCtrl {
     wxMenu* ContextMenu();
 
   private:
+    // Takes the right button's press, so that the native text view never
+    // opens its own menu on it: the program's menu is the only one.
+    void OnRightDown(wxMouseEvent& event);
     void OnRightUp(wxMouseEvent& event);
+    // The keyboard's menu key (or Shift+F10), where the native view would
+    // open its own menu too.
+    void OnContextMenu(wxContextMenuEvent& event);
     // Hands the command to the parent with this list as the event's object.
     void OnSaveAs(wxCommandEvent& event);
     void OnUpdateSaveAs(wxUpdateUIEvent& event);

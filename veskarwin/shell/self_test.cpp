@@ -15,6 +15,7 @@
 #include <functional>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "panel_driver.h"
 #include "record_text.h"
@@ -104,28 +105,39 @@ int CKvTransformModul::StartSelfTest() {
 }
 
 int CKvTransformModul::ReadSelfTestInput(wxFileName* file) {
-    wxString dir;
+    struct Place {
+        const char* variable;
+        std::vector<const char*> dirs;
+    };
+    static const Place places[] = {
+        {"QD_SRC", {"sourcen", "post", "veskar", "veskar_win", "veskarwin", "Selbsttest"}},
+        {"TARVO_USER_DIR", {"components", "veskar", "selbsttest"}},
+    };
+    // Anything at a place counts as the input there (a directory of that name
+    // as well, which then cannot be read): the user learns what stands in
+    // the way instead of a search that silently goes on elsewhere.
+    wxString lookedFor;
     bool found = false;
-    if (GetEnvPath("QD_SRC", &dir)) {
+    for (const Place& place : places) {
+        wxString dir;
+        if (!GetEnvPath(place.variable, &dir)) continue;
         file->AssignDir(dir);
-        for (const char* sub :
-             {"sourcen", "post", "veskar", "veskar_win", "veskarwin", "Selbsttest"})
-            file->AppendDir(sub);
+        for (const char* sub : place.dirs) file->AppendDir(sub);
         file->SetFullName("InputKoordinaten.txt");
-        found = file->FileExists();
-    }
-    dir.clear();
-    if (!found && GetEnvPath("TARVO_USER_DIR", &dir)) {
-        file->AssignDir(dir);
-        for (const char* sub : {"components", "veskar", "selbsttest"}) file->AppendDir(sub);
-        file->SetFullName("InputKoordinaten.txt");
-        found = file->FileExists();
+        if ((found = file->Exists(wxFILE_EXISTS_ANY))) break;
+        lookedFor += "\n" + file->GetFullPath();
     }
     if (!found) {
-        wxMessageBox(VeskarText(523), VeskarText(524), wxOK, this);
+        // Without either variable there was no place to look.
+        wxMessageBox(lookedFor.empty() ? VeskarText(523) : VeskarText(525) + lookedFor,
+                     VeskarText(524), wxOK, this);
         return 1;
     }
-    return ReadSelfTestFile(file->GetFullPath(), m_testInput) ? 0 : 2;
+    if (!ReadSelfTestFile(file->GetFullPath(), m_testInput)) {
+        wxMessageBox(VeskarText(526) + "\n" + file->GetFullPath(), VeskarText(524), wxOK, this);
+        return 2;
+    }
+    return 0;
 }
 
 int CKvTransformModul::WriteSelfTestResult(wxFileName* inputFile) {

@@ -1,6 +1,7 @@
 #include "self_test_input.h"
 
 #include <wx/file.h>
+#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/tokenzr.h>
 
@@ -39,6 +40,8 @@ SSelfTestRow ParseSelfTestRow(const wxString& line) {
 }
 
 bool ReadSelfTestFile(const wxString& path, SelfTestInput& input) {
+    // A directory opens for reading here, with a length that is no size.
+    if (!wxFileName::FileExists(path)) return false;
     wxFile file;
     {
         wxLogNull quiet;
@@ -58,7 +61,8 @@ bool ReadSelfTestFile(const wxString& path, SelfTestInput& input) {
             // An unsigned 32-bit count; digits beyond it saturate.
             const unsigned long long count =
                 std::strtoull(wxString(line).Trim(false).utf8_str().data(), nullptr, 10);
-            input.rowCount = count > 0xFFFFFFFFull ? 0xFFFFFFFFul : static_cast<unsigned long>(count);
+            input.rowCount =
+                count > 0xFFFFFFFFull ? 0xFFFFFFFFul : static_cast<unsigned long>(count);
             return;
         }
         if (input.rows.size() < input.rowCount) input.rows.push_back(ParseSelfTestRow(line));

@@ -20,8 +20,8 @@ struct SelfTestInput {
     std::vector<SSelfTestRow> rows;
 };
 
-// Reads the file (encoding by automatic conversion); false when it cannot be
-// opened.
+// Reads the file (encoding by automatic conversion); false when it is no
+// regular file or cannot be opened or read.
 bool ReadSelfTestFile(const wxString& path, SelfTestInput& input);
 // One row from the tokens of a line.
 SSelfTestRow ParseSelfTestRow(const wxString& line);

@@ -1,7 +1,8 @@
 #!/bin/sh
 # End-to-end run of the desktop program in a display without a window
-# manager (run it under xvfb-run): an installation root of copies of the
-# program and its libraries, a fresh HOME, the windows driven by xdotool.
+# manager (run it in a display of its own, in_display.sh): an installation
+# root of copies of the program and its libraries, a fresh HOME, the windows
+# driven by xdotool.
 # e2e_desktop.sh PROGRAM_DIR SERVICE ROOT_WRITER ROWS_WRITER
 #   SERVICE      1 when the program is bound to the service library, 0 while
 #                it answers "no service"
@@ -26,15 +27,58 @@ program="$root/bin/veskarwin"
 export HOME="$work/home"
 settings="$HOME/.tarvo/veskar_ni/cfg/veskar_ni.cfg"
 
+# What the display shows and how the program stands, for the failure's
+# message.
+describe() {
+    for shown in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        echo "  shown: $shown '$(xdotool getwindowname "$shown" 2>/dev/null)'"
+    done
+    echo "  focus: $(xdotool getwindowfocus 2>/dev/null)"
+    if [ -n "$pid" ] && [ -r "/proc/$pid/stat" ]; then
+        echo "  program $pid: $(awk '{ print $3 }' "/proc/$pid/stat") in $(cat "/proc/$pid/wchan" 2>/dev/null)"
+    elif [ -n "$pid" ]; then
+        echo "  program $pid: ended"
+    fi
+    [ ! -s "$work/err" ] || sed 's/^/  stderr: /' "$work/err"
+}
+
 fail() {
     echo "FAIL: $*" >&2
+    describe >&2
     [ -z "${E2E_SCREENSHOT:-}" ] || import -window root "$E2E_SCREENSHOT" || true
     exit 1
 }
 
-# Waits for the end of a background program; its exit status in status
-# (in this shell: a subshell cannot wait for it).
+# Every wait below is for a condition (a window shown, the focus, the
+# clipboard's content, a program's end) with a generous deadline in seconds
+# of the clock: on a loaded machine the program and the display take their
+# time, and the test must not mistake that for a fault.
+
+# Seconds of the clock from now until the deadline given in seconds.
+deadline() {
+    echo $(($(date +%s) + $1))
+}
+
+# Whether the deadline has passed.
+past() {
+    [ "$(date +%s)" -gt "$1" ]
+}
+
+# Whether the background program still runs (a program that ended stays a
+# zombie until it is waited for).
+running() {
+    state=$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null) || return 1
+    [ -n "$state" ] && [ "$state" != Z ]
+}
+
+# Waits for the end of a background program, within 60 s; its exit status in
+# status (in this shell: a subshell cannot wait for it).
 finish() {
+    until_time=$(deadline 60)
+    while running "$1"; do
+        past "$until_time" && fail "the program did not end within 60 s"
+        sleep 0.2
+    done
     status=0
     wait "$1" || status=$?
     pid=
@@ -43,32 +87,55 @@ finish() {
 # The id of the first shown window whose name matches, within the seconds
 # given; fails the test otherwise.
 window() {
-    left=$(($2 * 5))
-    while [ "$left" -gt 0 ]; do
+    until_time=$(deadline "$2")
+    while :; do
         found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
         if [ -n "$found" ]; then
             echo "$found"
             return 0
         fi
+        past "$until_time" && fail "no window '$1' within $2 s"
         sleep 0.2
-        left=$((left - 1))
     done
-    fail "no window '$1' within $2 s"
 }
 
-# Waits until the window is no longer shown.
+# Waits until the window is no longer shown, within 60 s.
 gone() {
+    until_time=$(deadline 60)
     while xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$1"; do
+        past "$until_time" && fail "window $1 still shown after 60 s"
         sleep 0.2
     done
 }
 
-# Gives the window the focus and sends it the keys. (The shell has no local
-# variables: the helpers keep clear of the names the script uses.)
+# Whether the window holds the keyboard focus.
+focused() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}
+
+# Waits until the window has taken the keyboard focus itself, within 60 s.
+takes_focus() {
+    until_time=$(deadline 60)
+    until focused "$1"; do
+        past "$until_time" && fail "window $1 did not take the focus within 60 s"
+        sleep 0.2
+    done
+}
+
+# Gives the window the focus, asking again until it has it (a request that
+# meets a window not yet mapped is lost), and sends it the keys. (The shell
+# has no local variables: the helpers keep clear of the names the script
+# uses.)
 keys() {
     target=$1
     shift
-    xdotool windowfocus --sync "$target" key "$@"
+    until_time=$(deadline 60)
+    until focused "$target"; do
+        xdotool windowfocus "$target" 2>/dev/null || true
+        past "$until_time" && fail "window $target got no focus within 60 s"
+        sleep 0.2
+    done
+    xdotool key "$@"
 }
 
 # Options the program does not know end with the usage and no window.
@@ -86,7 +153,7 @@ done
 failed_start() {
     TARVO_GLOBAL_DIR=/elsewhere "$program" 2>"$work/err" &
     pid=$!
-    id=$(window 'Tarvo / OSTAV VESKAR_NI' 30)
+    id=$(window 'Tarvo / OSTAV VESKAR_NI' 60)
     keys "$id" Return
     finish $pid
     [ "$status" -ne 0 ] || fail "$1: the start ended with status 0"
@@ -120,9 +187,10 @@ selftest="$work/src/sourcen/post/veskar/veskar_win/veskarwin/Selbsttest"
 mkdir -p "$selftest"
 "$rows_writer" "$root" "$selftest/InputKoordinaten.txt" "$work/expected"
 
-# Start, the frame with its title. F1 opens the about box, Escape closes it:
-# after that the frame has taken its focus, so the keys that follow walk the
-# panel's tab order from its first control. As a user: the Land Hannover (one
+# Start, the frame with its title. F1 opens the about box, which takes the
+# focus itself, and Escape closes it: after that the frame has taken its
+# focus, so the keys that follow walk the panel's tab order from its first
+# control. As a user: the Land Hannover (one
 # above the first start's last Land), a Gauss-Krueger point typed in,
 # Transformieren pressed, the result list copied. Its ETRS89 UTM position is
 # the service library's (row utm53). Then Ctrl-Q: the settings file.
@@ -131,7 +199,8 @@ pid=$!
 id=$(window "$frame" 60)
 keys "$id" F1
 about=$(window 'OSTAV VESKAR_NI$' 60)
-keys "$about" Escape
+takes_focus "$about"
+xdotool key Escape
 gone "$about"
 keys "$id" Tab Tab Tab Tab Up Tab Tab Tab Tab
 xdotool type 3550000
@@ -141,10 +210,9 @@ xdotool key Tab
 xdotool type 41
 xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space shift+Tab ctrl+a ctrl+c
 # The program works through the keys after xdotool has sent them.
-tries=150
+until_time=$(deadline 60)
 until shown=$(timeout 5 xclip -o -selection clipboard 2>/dev/null) && [ -n "$shown" ]; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || fail "no result list on the clipboard within 30 s"
+    past "$until_time" && fail "no result list on the clipboard within 60 s"
     sleep 0.2
 done
 want=$(awk '$1 == "utm53" { print "1 " $8 " " $9 " " $10 }' "$selftest/InputKoordinaten.txt")
@@ -168,7 +236,7 @@ gone "$question"
 # refuse a point without height whatever approximate height is given. It
 # waits for its OK like any other; no other message may come.
 messages=0
-tries=300
+self_test_end=$(deadline 120)
 while ! notice=$(xdotool search --onlyvisible --name 'An den Tarvo Mitarbeiter' 2>/dev/null); do
     if message=$(xdotool search --onlyvisible --name "$caption" 2>/dev/null); then
         message=$(echo "$message" | head -n 1)
@@ -176,13 +244,12 @@ while ! notice=$(xdotool search --onlyvisible --name 'An den Tarvo Mitarbeiter' 
         keys "$message" Return
         gone "$message"
     fi
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || fail "the self-test did not end within 60 s"
+    past "$self_test_end" && fail "the self-test did not end within 120 s"
     sleep 0.2
 done
 [ "$messages" -eq 1 ] || fail "the self-test showed $messages messages, not 1"
 keys "$(echo "$notice" | head -n 1)" Return
-id=$(window "$frame" 30)
+id=$(window "$frame" 60)
 keys "$id" ctrl+q
 finish $pid
 [ "$status" -eq 0 ] || fail "the self-test run ended with status $status"

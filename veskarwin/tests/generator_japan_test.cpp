@@ -1,5 +1,6 @@
 // The Japan generator panel: its input checks, a whole run with the stand-in
 // tools, a failing run, and a cancelled one.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <wx/textctrl.h>
 
@@ -59,7 +60,36 @@ std::string WorkDir(const GeneratorEnv& env, int id) {
     return env.UserDir() + "/components/veskar/exec/generator_japan/JGD2000_" + std::to_string(id);
 }
 
+// The width in pixels of the area in which a single-line text control on GTK
+// draws its text (inside its padding and frame), asked of the toolkit that
+// the program has loaded; 0 when that toolkit has no such call.
+int TextAreaWidth(wxTextCtrl* field) {
+    struct Rectangle {
+        int x, y, width, height;
+    } area{};
+    using TextArea = void (*)(void*, Rectangle*);
+    auto textArea = reinterpret_cast<TextArea>(dlsym(RTLD_DEFAULT, "gtk_entry_get_text_area"));
+    if (!textArea) return 0;
+    textArea(field->GetHandle(), &area);
+    return area.width;
+}
+
 }  // namespace
+
+TEST(GeneratorJapan, MonthAndDayFieldsShowTwoDigits) {
+    GeneratorEnv env;
+    JapanPanel japan;
+    japan.frame.frame->Fit();
+    for (int id : {ID_WEEK_MONTH, ID_WEEK_DAY}) {
+        SCOPED_TRACE(id);
+        auto* field = wxStaticCast(japan.panel->FindWindow(id), wxTextCtrl);
+        field->SetValue("30");
+        const int digits = field->GetTextExtent("30").GetWidth();
+        int width = 0;
+        EXPECT_TRUE(WaitFor([&] { return (width = TextAreaWidth(field)) >= digits; }, 5))
+            << "text area " << width << " px for " << digits << " px of digits";
+    }
+}
 
 TEST(GeneratorJapan, CheckInputsRefusesInOrder) {
     GeneratorEnv env;

@@ -4,6 +4,7 @@
 #include <wx/button.h>
 #include <wx/mimetype.h>
 #include <wx/stattext.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <filesystem>
@@ -114,6 +115,27 @@ TEST_F(FrameTest, InfoComposesTheAboutBox) {
     EXPECT_TRUE(box->HasFlag(wxSTAY_ON_TOP));
     EXPECT_TRUE(box->HasFlag(wxFRAME_NO_TASKBAR));
     box->Destroy();
+}
+
+// The keys as a user types them: real key events of the display, which reach
+// whichever window holds the keyboard focus (with a window manager too, see
+// the ctest entry that runs this test under one).
+TEST_F(FrameTest, F1OpensTheAboutBoxWithTheFocusEscapeAndReturnCloseIt) {
+    ASSERT_TRUE(Build());
+    frame->Show();
+    wxUIActionSimulator keys;
+    for (int key : {WXK_ESCAPE, WXK_RETURN}) {
+        SCOPED_TRACE(key);
+        frame->Raise();
+        ASSERT_TRUE(WaitFor([&] { return frame->IsActive(); })) << "the frame has no focus";
+        keys.Char(WXK_F1);
+        CKvInfoBox* box = nullptr;
+        ASSERT_TRUE(WaitFor([&] { return (box = FindInfoBox()) && box->IsActive(); }))
+            << (box ? "the about box has no focus" : "no about box");
+        keys.Char(key);
+        EXPECT_TRUE(WaitFor([] { return FindInfoBox() == nullptr; })) << "the box stays open";
+        if (FindInfoBox()) FindInfoBox()->Destroy();
+    }
 }
 
 TEST_F(InfoBoxTest, WithoutTheAgencyLinkOnlyTheMakerLinkExists) {

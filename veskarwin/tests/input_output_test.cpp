@@ -249,6 +249,72 @@ TEST(FileView, ColumnsAndLabelsFollowTheKind) {
     }
 }
 
+// Each row is the point the file run reads there, whatever stands between
+// the points: comments, empty lines, a point continued on the next line,
+// CR LF line ends, no final line end, UTF-16 with its mark.
+TEST(FileView, RowsAreThePointsWhateverStandsBetweenThem) {
+    std::string utf16 = "\xFF\xFE";
+    for (char c : std::string("A 1 2 3\nB 4 5 6\nC 7 8 9\n")) utf16 += std::string{c, '\0'};
+    const struct {
+        const char* what;
+        std::string content;
+    } cases[] = {
+        {"mixed", "# head\r\nA 1 2 3\r\n\r\n# mid\r\nB 4 \\\r\n5 6\r\n\r\nC 7 8 9"},
+        {"utf-16", utf16},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedHome home;
+        const std::string dir = MakeTempDir();
+        WriteBytes(dir + "/view.txt", c.content);
+        wxFrame frame(nullptr, wxID_ANY, "view");
+        auto* grid = new wxGrid(&frame, wxID_ANY);
+        grid->CreateGrid(1, 4);
+        CInputOutput reader(dir + "/view.txt", false);
+        ASSERT_EQ(reader.FillGrid(grid, wxArrayString(), 0), 0);
+        ASSERT_EQ(grid->GetNumberRows(), 3);
+        // Asked out of order, as a scrolled grid asks.
+        for (int row : {2, 0, 1}) {
+            EXPECT_EQ(grid->GetCellValue(row, 0), wxString(wxUniChar('A' + row)));
+            EXPECT_EQ(grid->GetCellValue(row, 3), wxString::Format("%d.0000", 3 * row + 3));
+        }
+    }
+}
+
+// Two-dimensional points lose the height column; three-dimensional ones in a
+// two-dimensional view are read in three dimensions after the message, every
+// row of them.
+TEST(FileView, TwoDimensionalViewsHaveNoHeightColumn) {
+    const struct {
+        const char* content;
+        bool threeDimensional;
+    } cases[] = {{"A 1 2\nB 3 4\n", false}, {"A 1 2 10\nB 3 4 20\n", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        ScopedHome home;
+        const std::string dir = MakeTempDir();
+        WriteBytes(dir + "/view.txt", c.content);
+        wxFrame frame(nullptr, wxID_ANY, "view");
+        auto* grid = new wxGrid(&frame, wxID_ANY);
+        grid->CreateGrid(1, 4);
+        wxArrayString headers;
+        for (const char* h : {"R", "H", "h"}) headers.Add(h);
+        CInputOutput reader(dir + "/view.txt", true);
+        if (c.threeDimensional) {
+            wxTEST_DIALOG(
+                ASSERT_EQ(reader.FillGrid(grid, headers, 2), 0),
+                ExpectMessage(wxString::FromUTF8("Die Koordinaten sind dreidimensional.\n"
+                                                 "Die Höheninformationen werden ignoriert!")));
+        } else {
+            ASSERT_EQ(reader.FillGrid(grid, headers, 2), 0);
+        }
+        ASSERT_EQ(grid->GetNumberCols(), 3);
+        EXPECT_EQ(grid->GetColLabelValue(2), "H");
+        EXPECT_EQ(grid->GetCellValue(1, 0), "B");
+        EXPECT_EQ(grid->GetCellValue(1, 2), "4.0000");
+    }
+}
+
 TEST(FileView, MissingFileAndBadContentAreReported) {
     ScopedHome home;
     const std::string dir = MakeTempDir();

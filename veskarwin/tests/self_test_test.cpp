@@ -132,12 +132,39 @@ TEST_F(SelfTest, NoChangesNothing) {
     EXPECT_EQ(fake->ex2Count, 0);
 }
 
-TEST_F(SelfTest, WithoutInputTheTestEndsWithTheMessage) {
+TEST_F(SelfTest, WithoutEitherVariableThereIsNoPlaceToLook) {
+    ASSERT_TRUE(Build());
     unsetenv("QD_SRC");
-    wxTEST_DIALOG(ASSERT_TRUE(RunSelfTest()),
+    unsetenv("TARVO_USER_DIR");
+    wxTEST_DIALOG(frame->TransformModul()->StartSelfTest(),
                   ExpectMessage("Soll der Selbsttest gestartet werden?", wxID_YES),
                   ExpectMessage("Cannot find environment variable"));
     EXPECT_EQ(fake->ex2Count, 0);
+}
+
+// Both variables set, no input at either place: the message names both.
+TEST_F(SelfTest, AMissingInputIsNamedAtEveryPlaceLookedAt) {
+    const std::string user = home.Path() + "/components/veskar/selbsttest/InputKoordinaten.txt";
+    wxTEST_DIALOG(ASSERT_TRUE(RunSelfTest()),
+                  ExpectMessage("Soll der Selbsttest gestartet werden?", wxID_YES),
+                  ExpectMessage("Cannot find the self-test input file:\n" + dir +
+                                "/InputKoordinaten.txt\n" + user));
+    EXPECT_EQ(fake->ex2Count, 0);
+}
+
+// A directory in the input's place cannot be read, by root either; the test
+// names it and does not go on with the input of the other place.
+TEST_F(SelfTest, AnUnreadableInputIsNamed) {
+    std::filesystem::create_directories(dir + "/InputKoordinaten.txt");
+    const std::string user = home.Path() + "/components/veskar/selbsttest";
+    std::filesystem::create_directories(user);
+    WriteBytes(user + "/InputKoordinaten.txt", Rows());
+    wxTEST_DIALOG(
+        ASSERT_TRUE(RunSelfTest()),
+        ExpectMessage("Soll der Selbsttest gestartet werden?", wxID_YES),
+        ExpectMessage("Cannot read the self-test input file:\n" + dir + "/InputKoordinaten.txt"));
+    EXPECT_EQ(fake->ex2Count, 0);
+    EXPECT_FALSE(std::filesystem::exists(user + "/Ergebnis.txt"));
 }
 
 TEST_F(SelfTest, InputBelowTheUserDirectoryAndAnUnwritableResult) {
@@ -221,6 +248,7 @@ TEST(SelfTestInput, CountLimitsTheRowsAndTheEncodingIsRecognised) {
     EXPECT_EQ(input.rows[0].T[0], wxString::FromUTF8("\xC3\xBC"));
     EXPECT_EQ(input.rows[0].T[1], "LS");
     EXPECT_FALSE(ReadSelfTestFile(dir + "/missing.txt", input));
+    EXPECT_FALSE(ReadSelfTestFile(dir, input));
 }
 
 TEST(SelfTestInput, AZeroByteEndsNoRow) {

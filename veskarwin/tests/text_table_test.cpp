@@ -45,7 +45,7 @@ int ReadFile(CKvHashMap& table, const std::string& bytes) {
 TEST(TextTable, BuiltInTextsAreTheGermanTable) {
     CVeskarHashMap table;
     table.SetDefaultTexts();
-    EXPECT_EQ(table.GetCount(), 94u);
+    EXPECT_EQ(table.GetCount(), 96u);
     EXPECT_EQ(table.GetText(304), wxString::FromUTF8(kSchliessen));
     EXPECT_EQ(table.GetText(612), "Tarvo / OSTAV VESKAR_NI");
     EXPECT_EQ(table.GetText(428), wxString::FromUTF8("Tarvo\xC2\xAE VESKAR - Fehler"));
@@ -152,5 +152,5 @@ TEST(TextTable, MissingFileLeavesTheTable) {
     const std::string dir = MakeTempDir();
     table.SetLanguageFile(wxFileName(dir + "/german.lng"));
     EXPECT_EQ(table.ReadLanguageFile(), 1);
-    EXPECT_EQ(table.GetCount(), 94u);
+    EXPECT_EQ(table.GetCount(), 96u);
 }

@@ -1,13 +1,18 @@
 #include <wx/app.h>
+#include <wx/dcclient.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "display_file.h"
+#include "display_windows.h"
 #include "file_panels.h"
 #include "panel_driver.h"
 #include "protocol_file.h"
@@ -132,6 +137,65 @@ TEST_F(FilePanelTest, ContentFrameShowsFilesAndHidesOnClose) {
     EXPECT_TRUE(frame->IsShown());
 }
 
+// A million points: after the large-file question the frame shows them all,
+// its first and last rows as the file has them, with columns wide enough for
+// the widest of them.
+TEST_F(FilePanelTest, ContentFrameShowsAMillionPoints) {
+    FileMode();
+    constexpr int kPoints = 1000000;
+    std::string content = "# a million points\n";
+    content.reserve(kPoints * 48);
+    char line[96];
+    for (int i = 0; i < kPoints; ++i) {
+        std::snprintf(line, sizeof line, "P%d %d.%03d %d.%03d %d.%03d\n", i + 1, 3500000 + i / 10,
+                      i % 1000, 5800000 + i / 7, (i * 7) % 1000, i % 200, (i * 3) % 1000);
+        content += line;
+    }
+    // The widest easting sits in the middle of the file.
+    const std::string big = "P500001 13500000.000 5871428.000 1.000\n";
+    const size_t middle = content.find("\nP500001 ") + 1;
+    content.replace(middle, content.find('\n', middle) + 1 - middle, big);
+    WriteBytes(input, content);
+    content.clear();
+    content.shrink_to_fit();
+    SetPaths(input, output);
+    const wxString question = wxString::Format(
+        wxString::FromUTF8(
+            "Die Datei %s\nhat eine Groeße von %dKB.\n\nDie Darstellung von Dateien dieser "
+            "Groeße wird nicht empfohlen.\nStattdessen sollten Sie einen herkoemmlichen Editor "
+            "zur Anzeige verwenden.\n\nWollen Sie trotzdem fortfahren?"),
+        input, static_cast<int>(std::filesystem::file_size(input) / 1024));
+    wxTEST_DIALOG(Press(10044), ExpectMessage(question, wxID_YES));
+    CFileContentFrame* frame = panel->GetContentFrame(0);
+    EXPECT_TRUE(frame->IsShown());
+    wxGrid* grid = frame->GetGrid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->GetNumberRows(), kPoints);
+    ASSERT_EQ(grid->GetNumberCols(), 4);
+    const struct {
+        int row;
+        const char* texts[4];
+    } rows[] = {
+        {0, {"P1", "3500000.0000", "5800000.0000", "0.0000"}},
+        {500000, {"P500001", "13500000.0000", "5871428.0000", "1.0000"}},
+        {kPoints - 1, {"P1000000", "3599999.9990", "5942857.9930", "199.9970"}},
+    };
+    for (const auto& r : rows)
+        for (int col = 0; col < 4; ++col)
+            EXPECT_EQ(grid->GetCellValue(r.row, col), r.texts[col]) << r.row << " " << col;
+    EXPECT_EQ(grid->GetColLabelValue(1), "Rechtswert [m]");
+    EXPECT_EQ(grid->GetRowLabelValue(kPoints - 1), "1000000");
+    wxClientDC dc(grid->GetGridWindow());
+    dc.SetFont(grid->GetDefaultCellFont());
+    EXPECT_GT(grid->GetColSize(1), dc.GetTextExtent("13500000.0000").GetWidth());
+    dc.SetFont(grid->GetLabelFont());
+    EXPECT_GT(grid->GetRowLabelSize(), dc.GetTextExtent("1000000").GetWidth());
+    // Drawn: the rows the grid paints are parsed when it asks for them.
+    grid->MakeCellVisible(kPoints - 1, 0);
+    grid->Update();
+    EXPECT_EQ(grid->GetCellValue(kPoints - 2, 0), "P999999");
+}
+
 TEST_F(FilePanelTest, ContentFrameTakesTheProgramIcon) {
     wxFrame* program = new wxFrame(nullptr, wxID_ANY, "program");
     wxBitmap picture(16, 16);
@@ -187,6 +251,43 @@ TEST_F(FilePanelTest, ProtocolButtonShowsTodaysFile) {
     wxTEST_DIALOG(Press(10040), ExpectMessage("Es existiert noch keine Log-Datei."));
     WriteBytes(TodaysProtocolFile().GetFullPath().ToStdString(), "block\n");
     wxTEST_DIALOG(Press(10040), wxExpectDismissableModal<CVeskarDisplayFile>(0));
+}
+
+// A right click as the user gives it, through the display: while the menu is
+// up, exactly one menu is shown, and it is the program's (its open event
+// came); then Escape closes it.
+TEST_F(PanelTest, RightClickShowsOnlyTheProgramsMenu) {
+    Build();
+    Type(10019, "1", "2", "3");
+    Press(10041);
+    auto* list = static_cast<CTextCtrl*>(Control(10021));
+    ASSERT_TRUE(WaitFor([&] { return list->IsShownOnScreen() && MappedPopups() == 0; }));
+    bool opened = false;
+    list->Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& event) {
+        opened = opened || event.GetMenu() == list->GetContextMenu();
+        event.Skip();
+    });
+    // Runs inside the menu's own event loop as well as outside it.
+    int mappedWithOurs = 0, mappedWithoutOurs = 0;
+    wxUIActionSimulator user;
+    wxTimer watch;
+    watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        const int mapped = MappedPopups();
+        if (mapped <= 0) return;
+        (opened ? mappedWithOurs : mappedWithoutOurs) = mapped;
+        user.Char(WXK_ESCAPE);
+    });
+    watch.Start(200);
+    user.MouseMove(list->ClientToScreen(wxPoint(list->GetClientSize().x / 2, 10)));
+    // Held a moment, as a hand does: the native view's menu opens on the press.
+    user.MouseDown(wxMOUSE_BTN_RIGHT);
+    WaitFor([] { return false; }, 1);
+    user.MouseUp(wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(WaitFor([&] { return opened && MappedPopups() == 0; }))
+        << "the program's menu did not open and close";
+    watch.Stop();
+    EXPECT_EQ(mappedWithOurs, 1);
+    EXPECT_EQ(mappedWithoutOurs, 0) << "a menu not the program's was shown";
 }
 
 // The result lists' context menu.

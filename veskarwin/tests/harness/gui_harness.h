@@ -6,6 +6,7 @@
 
 #include <wx/string.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@
 const std::vector<wxString>& LoggedLines();
 void ClearLog();
 bool LogContains(const wxString& text);
+
+// Runs the event loop until the condition holds; false when it still does
+// not after the seconds given. Real X events (a window mapped, the focus, a
+// synthetic key) arrive in their own time, the more so on a loaded machine.
+bool WaitFor(const std::function<bool()>& condition, int seconds = 20);
 
 // HOME points at a new empty directory for the object's life.
 class ScopedHome {

@@ -1,12 +1,15 @@
 // Test main of the desktop tests: starts wx once (a display is needed: CTest
-// runs these programs under xvfb-run), then runs the tests.
+// runs these programs in a display of their own, in_display.sh), then runs
+// the tests.
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
+#include <wx/utils.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -61,6 +64,17 @@ bool LogContains(const wxString& text) {
     for (const wxString& line : g_lines)
         if (line.Contains(text)) return true;
     return false;
+}
+
+bool WaitFor(const std::function<bool()>& condition, int seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    for (;;) {
+        wxTheApp->Yield(true);
+        wxTheApp->ProcessIdle();
+        if (condition()) return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        wxMilliSleep(10);
+    }
 }
 
 std::string MakeTempDir() {
