@@ -40,7 +40,7 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/root/components DESTINATION .)
 add_test(NAME install_tree
   COMMAND sh ${PROJECT_SOURCE_DIR}/tools/check-install.sh ${CMAKE_BINARY_DIR}
     ${PROJECT_SOURCE_DIR}/veskarcmd/sample/points.utm
-    ${XVFB_RUN} ${PROJECT_SOURCE_DIR}/veskarwin/tests/e2e_desktop.sh
+    ${PROJECT_SOURCE_DIR}/veskarwin/tests/in_display.sh ${PROJECT_SOURCE_DIR}/veskarwin/tests/e2e_desktop.sh
     $<BOOL:$<TARGET_PROPERTY:veskar_ni,VESKAR_C_INTERFACE>>
     $<TARGET_FILE:veskarwin_e2e_root> $<TARGET_FILE:veskarwin_e2e_rows>)
 set(install_tree_env "CMAKE=${CMAKE_COMMAND}" "CC=${CMAKE_C_COMPILER}" "CXX=${CMAKE_CXX_COMPILER}"

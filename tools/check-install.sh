@@ -4,7 +4,7 @@
 # inside it, the installed console program giving the build tree's output on
 # SAMPLE, a C caller of the installed service library and, when given, the
 # desktop program's end-to-end run on the installed programs.
-# tools/check-install.sh BUILD_DIR SAMPLE [XVFB_RUN E2E_SCRIPT SERVICE ROOT_WRITER ROWS_WRITER]
+# tools/check-install.sh BUILD_DIR SAMPLE [IN_DISPLAY E2E_SCRIPT SERVICE ROOT_WRITER ROWS_WRITER]
 # CMAKE, CC and CXX name the tools (default cmake, cc, c++); CFLAGS are the C
 # caller's flags.
 set -eu
@@ -84,6 +84,6 @@ out=$(cd "$work" && env -u LD_LIBRARY_PATH -u TARVO_GLOBAL_DIR -u TARVO_USER_DIR
     -u TARVO_ROOT_DIR -u GEOID_PATH "$work/caller" 2>&1) || fail "the C caller on lib/: $out"
 
 if [ $# -eq 5 ]; then
-    "$1" -a -s "-screen 0 1280x1024x24" sh "$2" "$prefix/bin" "$3" "$4" "$5"
+    sh "$1" sh "$2" "$prefix/bin" "$3" "$4" "$5"
 fi
 echo "installation: passed"
