@@ -131,6 +131,12 @@ TEST_F(CapiScenario, FileCalls) {
     EXPECT_EQ(log.lines().back().text, "exception 1: Error while open file " +
                                            (fs::canonical(dir) / "missing.txt").string() + ".");
     EXPECT_FALSE(fs::exists(dir / "new.txt"));
+    // So is a directory, which opens but is no file to read.
+    fs::create_directory(dir / "folder");
+    EXPECT_EQ(lib->VeskarFile(handle, "NISA7P_P53", "LSET", 0, 0, 0.0, "folder", "new.txt"), 1);
+    EXPECT_EQ(log.lines().back().text, "exception 1: Error while open file " +
+                                           (fs::canonical(dir) / "folder").string() + ".");
+    EXPECT_FALSE(fs::exists(dir / "new.txt"));
     // Outputs that cannot be opened or written.
     EXPECT_EQ(lib->VeskarFile(handle, "NISA7P_P53", "LSET", 0, 0, 0.0, in.c_str(),
                               (dir / "no" / "such.txt").c_str()),

@@ -23,28 +23,16 @@ namespace {
     throw new CXKvException(message, code);
 }
 
-// Without the terrain model every point is answered with 14 and the run
-// goes on, so its loading failure is a log line, not the end.
-class NisaWithDgm : public CXTrVeskarNiedersachsenWithDGM {
-  public:
-    NisaWithDgm() : CXTrVeskarNiedersachsenWithDGM(1) {}
-    void LoadDgm() override {
-        try {
-            CXTrVeskarNiedersachsenWithDGM::LoadDgm();
-        } catch (CXKvException* e) {
-            wxLogError("Exception %s", e->GetErrorText());
-            delete e;
-        }
-    }
-};
-
 std::unique_ptr<CXTrVeskarNiedersachsen> CreateObject(const Settings& s) {
     if (s.twoD) {
         wxLogMessage("Spezieller Pirel-Sorvan Modus von VESKAR_NI aktiviert.");
         wxLogMessage("2D Eingabe: Koordinaten werden mit DGM-Hoehe transformiert.");
         wxLogMessage("            Ausgabe ist 3D. Wird verwendet zum Verschneiden");
         wxLogMessage("            von 2D Koordinaten mit DGM-Hoehe.");
-        return Allocated(kObjectMemory, [] { return std::make_unique<NisaWithDgm>(); });
+        // Without its terrain model no point can succeed: the load's failure
+        // leaves Init and ends the run before the point loop.
+        return Allocated(kObjectMemory,
+                         [] { return std::make_unique<CXTrVeskarNiedersachsenWithDGM>(1); });
     }
     if (!s.listStates) {
         wxLogMessage("Spezieller 3D Transformations-Modus von VESKAR_NI aktiviert.");

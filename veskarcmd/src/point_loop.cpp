@@ -10,6 +10,7 @@
 #include "trafokern/kv_point.h"
 #include "trafokern/point_line_reader.h"
 #include "trafokern/point_line_writer.h"
+#include "veskar/veskar_capi.h"
 
 namespace veskarcmd {
 
@@ -33,6 +34,13 @@ class EchoStream : public wxOutputStream {
     wxOutputStream& m_out;
     trafokern::PointLineWriter& m_writer;
 };
+
+// Why the point was dropped: its result code and the code's text.
+void LogResult(int code) {
+    char text[256];
+    VeskarGetErrorMsg(code, text, sizeof text);
+    wxLogMessage("Ergebniscode %d: %s", code, text);
+}
 
 }  // namespace
 
@@ -64,27 +72,27 @@ LoopResult RunPointLoop(wxInputStream& in, wxOutputStream& out, const LoopSetup&
                         writer.WriteLLh(result);
                     else
                         writer.WriteSol(result);
-                    loop.status = 0;
                 } else {
                     loop.status = code;
                     wxLogMessage("Warnung: Koordinatenwerte von Punkt %s liegen ausserhalb des DGM",
                                  point.GetName());
+                    LogResult(code);
                 }
-            } else if (read == 2) {
-                loop.status = 0;
-            } else {
+            } else if (read == 1) {
                 loop.status = 1;
                 wxLogMessage("Warning: Could not read line %d. Check format and transformation.",
                              lines);
             }
         } catch (CXKvException* e) {
             if (!counted) lines += consumed;
+            loop.status = e->GetCode();
             wxLogError(
                 setup.fromFile ? "Exception %s Point number: %s" : "Exception %s. Point number: %s",
                 e->GetErrorText(), point.GetName());
             delete e;
         } catch (...) {
             if (!counted) lines += consumed;
+            loop.status = -99;
             wxLogError("Unresolved exception");
         }
         // A stream that gave nothing and is not at its end fails again at

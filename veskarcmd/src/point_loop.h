@@ -17,7 +17,9 @@ struct LoopSetup {
 };
 
 struct LoopResult {
-    int status = 0;  // the last point's result, 0 after an empty read
+    // 0 when every point succeeded, else the code of the last point that
+    // failed (1 for a line that is no point).
+    int status = 0;
     bool writeFailed = false;
     bool readFailed = false;
 };

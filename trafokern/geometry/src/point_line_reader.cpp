@@ -139,14 +139,15 @@ bool PointLineReader::NextPhysical() {
 
 bool PointLineReader::NextByteLine() {
     m_carry.clear();
+    m_overlong = false;
     for (;;) {
         const char* start = m_pos;
         const char* p = start;
         while (p != m_end && *p != '\n' && *p != '\r') ++p;
         if (p == m_end) {
-            m_carry.append(start, p);
+            Keep(std::string_view(start, p - start));
             m_pos = m_end;
-            if (!Fill()) return Classify(m_carry);
+            if (!Fill()) return Finish(m_carry);
             continue;
         }
         std::string_view bytes(start, p - start);
@@ -154,32 +155,38 @@ bool PointLineReader::NextByteLine() {
         if (*p == '\r') {
             if (m_pos == m_end) {
                 // The look-ahead may refill the block under the line.
-                m_carry.append(bytes);
+                Keep(bytes);
                 bytes = m_carry;
                 if (Fill() && *m_pos == '\n') ++m_pos;
             } else if (*m_pos == '\n') {
                 ++m_pos;
             }
         }
-        if (!m_carry.empty() && bytes.data() != m_carry.data()) {
-            m_carry.append(bytes);
+        if (bytes.data() != m_carry.data() && (!m_carry.empty() || m_overlong)) {
+            Keep(bytes);
             bytes = m_carry;
         }
-        return Classify(bytes);
+        if (bytes.size() > kMaxLineBytes) {
+            // A whole overlong line inside one (large) block.
+            m_carry.clear();
+            Keep(bytes);
+        }
+        return Finish(bytes);
     }
 }
 
 bool PointLineReader::NextUnitLine() {
     m_carry.clear();
+    m_overlong = false;
     char unit[4];
     for (;;) {
         const size_t got = TakeBytes(unit, m_unitSize);
         if (got < m_unitSize) {
             // A code unit cut off by the end belongs to the last line.
-            m_carry.append(unit, got);
-            return Classify(m_carry);
+            if (!m_overlong) m_carry.append(unit, got);
+            return Finish(m_carry);
         }
-        if (CodeUnitIs(unit, m_encoding, '\n')) return Classify(m_carry);
+        if (CodeUnitIs(unit, m_encoding, '\n')) return Finish(m_carry);
         if (CodeUnitIs(unit, m_encoding, '\r')) {
             // Only a whole LF unit belongs to the line end; a cut one is lost.
             char next[4];
@@ -187,10 +194,44 @@ bool PointLineReader::NextUnitLine() {
                 std::memcpy(m_pending, next, m_unitSize);
                 m_pendingSize = m_unitSize;
             }
-            return Classify(m_carry);
+            return Finish(m_carry);
+        }
+        if (m_overlong) {
+            m_overlongSlash = m_overlongSlash || CodeUnitIs(unit, m_encoding, '\\');
+            continue;
         }
         m_carry.append(unit, m_unitSize);
+        if (m_carry.size() > kMaxLineBytes) {
+            m_overlong = true;
+            m_overlongSlash = false;
+            for (size_t i = 0; i < m_carry.size(); i += m_unitSize)
+                m_overlongSlash = m_overlongSlash || CodeUnitIs(m_carry.data() + i, m_encoding, '\\');
+            m_carry.clear();
+        }
     }
+}
+
+// Bytes of a line split over blocks into m_carry; past the bound only
+// whether it holds a backslash is kept.
+void PointLineReader::Keep(std::string_view bytes) {
+    if (!m_overlong) {
+        m_carry.append(bytes);
+        if (m_carry.size() <= kMaxLineBytes) return;
+        m_overlong = true;
+        m_overlongSlash = false;
+        bytes = m_carry;
+    }
+    m_overlongSlash = m_overlongSlash || bytes.find('\\') != std::string_view::npos;
+    if (bytes.data() == m_carry.data()) m_carry.clear();
+}
+
+// The physical line's text. An overlong line stands in as one backslash when
+// it holds one, so that the next line continues it as it continues a short
+// line, else as nothing.
+bool PointLineReader::Finish(std::string_view bytes) {
+    if (!m_overlong) return Classify(bytes);
+    m_text = m_overlongSlash ? std::string_view("\\") : std::string_view();
+    return true;
 }
 
 // The line's text as UTF-8 into m_text; false for a bad line. ASCII bytes are
@@ -216,23 +257,31 @@ bool PointLineReader::ReadPhysical(int* lineCounter) {
 PointLineReader::Logical PointLineReader::NextLogical(std::string_view& line,
                                                       wxTextOutputStream* echo, int* lineCounter) {
     if (!ReadPhysical(lineCounter)) return Logical::kBad;
-    while (IsComment(m_text)) {
+    while (!m_overlong && IsComment(m_text)) {
         if (echo) echo->WriteString(wxString::FromUTF8(m_text.data(), m_text.size()) + "\n");
         if (!ReadPhysical(lineCounter)) return Logical::kBad;
     }
-    if (m_text.empty()) return Logical::kNothing;
+    bool overlong = m_overlong;
+    if (m_text.empty() && !overlong) return Logical::kNothing;
     if (m_text.find('\\') == std::string_view::npos) {
         line = m_text;
-        return Logical::kLine;
+        return overlong ? Logical::kBad : Logical::kLine;
     }
     m_joined.assign(m_text);
     bool dropped = false;
     while (m_joined.find('\\') != std::string::npos) {
         if (!ReadPhysical(lineCounter)) return Logical::kBad;
+        overlong = overlong || m_overlong;
         dropped = dropped || HasHashAfterName(m_joined);
         m_joined.erase(m_joined.rfind('\\'));
         m_joined.append(m_text);
+        if (m_joined.size() > kMaxLineBytes) {
+            // Its end is found as that of an overlong physical line.
+            overlong = true;
+            m_joined.assign(m_joined.find('\\') != std::string::npos ? 1 : 0, '\\');
+        }
     }
+    if (overlong) return Logical::kBad;
     if (dropped) return Logical::kNothing;
     line = m_joined;
     return Logical::kLine;

@@ -3,6 +3,7 @@
 // blocks, so a point costs no more than its transformation.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <wx/file.h>
 #include <wx/wfstream.h>
 
@@ -38,6 +39,17 @@ wxString FullPath(const char* name) {
 // An open descriptor of name (in the local code page), or -1.
 int Open(const char* name, int flags) {
     return name == nullptr ? -1 : ::open(name, flags | O_CLOEXEC, 0666);
+}
+
+// The input file, or -1; a directory opens but is no file to read.
+int OpenInput(const char* name) {
+    const int fd = Open(name, O_RDONLY);
+    struct stat info;
+    if (fd >= 0 && (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 // Appending to the input would read the points written and never end.
@@ -110,7 +122,7 @@ int VeskarFileEx(void* handle, const char* land, const char* mode, int type, int
         const int setUp =
             VeskarStructInit(handle, land, mode, type, reserved1, height, reserved2, strip);
         if (setUp != 0) return setUp;
-        wxFile input(Open(infile, O_RDONLY));
+        wxFile input(OpenInput(infile));
         if (!input.IsOpened()) FailOn("Error while open file %s.", infile, kInputFile);
         wxFile output(Open(outfile, O_WRONLY | O_APPEND | O_CREAT));
         if (!output.IsOpened()) FailOn("Error while open file %s.", outfile, kOutputFile);

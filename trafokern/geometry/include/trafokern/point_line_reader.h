@@ -27,6 +27,9 @@ enum class TextEncoding;
 class TRAFOKERN_API PointLineReader {
   public:
     static constexpr size_t kDefaultBlockSize = 64 * 1024;
+    // A logical line longer than this (bytes) is no point line: it is
+    // skipped to its end without being kept, and read as a bad line (1).
+    static constexpr size_t kMaxLineBytes = 1024 * 1024;
 
     // Detects the encoding of in as ReadPoint does (a byte-order mark, else
     // UTF-8 with Latin-1 lines), once: on a stream that cannot seek, where
@@ -64,6 +67,8 @@ class TRAFOKERN_API PointLineReader {
     bool NextByteLine();
     bool NextUnitLine();
     bool Classify(std::string_view bytes);
+    void Keep(std::string_view bytes);
+    bool Finish(std::string_view bytes);
     bool ReadPhysical(int* lineCounter);
     Logical NextLogical(std::string_view& line, wxTextOutputStream* echo, int* lineCounter);
     int ReadPointLine(CXKvPoint& point, std::string_view line, bool twoD, bool allow2D);
@@ -81,6 +86,10 @@ class TRAFOKERN_API PointLineReader {
     // Whether this call of Read met the end, as ReadPoint's stream would have.
     bool m_endMet = false;
     std::string m_carry;      // a line split over blocks
+    // The current physical line is past kMaxLineBytes; whether it holds a
+    // backslash.
+    bool m_overlong = false;
+    bool m_overlongSlash = false;
     std::string m_decoded;    // a non-ASCII line as UTF-8
     std::string m_joined;     // a logical line of several physical ones
     std::string_view m_text;  // the current physical line as UTF-8
