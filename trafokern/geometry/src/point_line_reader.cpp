@@ -287,19 +287,18 @@ PointLineReader::Logical PointLineReader::NextLogical(std::string_view& line,
     return Logical::kLine;
 }
 
-void PointLineReader::SetName(CXKvPoint& point, std::string_view name) {
+void PointLineParser::SetName(CXKvPoint& point, std::string_view name) {
     if (IsAscii(name)) {
-        // Kept in m_wide, whose capacity stays: no allocation per name.
-        m_wide.clear();
-        for (char c : name) m_wide += static_cast<wxChar>(c);
+        // Kept in m_name, whose capacity stays: no allocation per name.
+        m_name.clear();
+        for (char c : name) m_name += static_cast<wxChar>(c);
     } else {
-        m_wide = wxString::FromUTF8(name.data(), name.size());
+        m_name = wxString::FromUTF8(name.data(), name.size());
     }
-    point.SetName(m_wide);
+    point.SetName(m_name);
 }
 
-int PointLineReader::ReadPointLine(CXKvPoint& point, std::string_view line, bool twoD,
-                                   bool allow2D) {
+int PointLineParser::Parse(CXKvPoint& point, std::string_view line, bool twoD, bool allow2D) {
     std::string_view tokens[kMaxPointTokens];
     int n = Tokenize(line, tokens, kMaxPointTokens);
     SetName(point, n > 0 ? tokens[0] : std::string_view());
@@ -318,25 +317,34 @@ int PointLineReader::ReadPointLine(CXKvPoint& point, std::string_view line, bool
     return 0;
 }
 
-int PointLineReader::Read(CXKvPoint& point, wxTextOutputStream* echo, bool twoD, bool allow2D,
-                          int* lineCounter) {
+PointLineReader::Line PointLineReader::ReadLine(std::string_view& line, wxTextOutputStream* echo,
+                                                int* lineCounter) {
     // ReadPoint's stream forgets an end met by an earlier call.
     m_endMet = false;
-    int result;
-    do {
-        std::string_view line;
+    for (;;) {
         switch (NextLogical(line, echo, lineCounter)) {
             case Logical::kBad:
-                return 1;
-            case Logical::kNothing:
-                result = 2;
-                break;
+                return Line::kBad;
             case Logical::kLine:
-                result = ReadPointLine(point, line, twoD, allow2D);
-                break;
+                return Line::kPoint;
+            case Logical::kNothing:
+                if (m_endMet) return Line::kEnd;
         }
-    } while (result == 2 && !m_endMet);
-    return result;
+    }
+}
+
+int PointLineReader::Read(CXKvPoint& point, wxTextOutputStream* echo, bool twoD, bool allow2D,
+                          int* lineCounter) {
+    std::string_view line;
+    switch (ReadLine(line, echo, lineCounter)) {
+        case Line::kBad:
+            return 1;
+        case Line::kEnd:
+            return 2;
+        case Line::kPoint:
+            break;
+    }
+    return m_parser.Parse(point, line, twoD, allow2D);
 }
 
 }  // namespace trafokern

@@ -24,6 +24,21 @@ namespace trafokern {
 
 enum class TextEncoding;
 
+// The point of one logical line, as ReadPoint reads it: the parse step of
+// PointLineReader::Read, for callers that cut the lines in one place and
+// parse them in another.
+class TRAFOKERN_API PointLineParser {
+  public:
+    // 0 point read, 1 a line that is no point; the point takes the line's
+    // first token as name either way. A value that is not a number throws
+    // CXKvException code 1.
+    int Parse(CXKvPoint& point, std::string_view line, bool twoD, bool allow2D);
+
+  private:
+    void SetName(CXKvPoint& point, std::string_view name);
+    wxString m_name;
+};
+
 class TRAFOKERN_API PointLineReader {
   public:
     static constexpr size_t kDefaultBlockSize = 64 * 1024;
@@ -51,6 +66,13 @@ class TRAFOKERN_API PointLineReader {
     // the stream of the ReadPoint loop reports Eof.
     bool EndMet() const { return m_endMet; }
 
+    // Read in two steps: ReadLine echoes the comment lines and gives the
+    // next logical line that may be a point (valid until the next call), a
+    // line that cannot be read, or the end; PointLineParser::Parse of that
+    // line completes Read. Counts lines and throws as Read does.
+    enum class Line { kPoint, kBad, kEnd };
+    Line ReadLine(std::string_view& line, wxTextOutputStream* echo, int* lineCounter);
+
     // Where the stream would stand after the reads so far, as after
     // ReadPoint (the stream itself stands up to one block further on);
     // wxInvalidOffset when the stream cannot tell.
@@ -71,8 +93,6 @@ class TRAFOKERN_API PointLineReader {
     bool Finish(std::string_view bytes);
     bool ReadPhysical(int* lineCounter);
     Logical NextLogical(std::string_view& line, wxTextOutputStream* echo, int* lineCounter);
-    int ReadPointLine(CXKvPoint& point, std::string_view line, bool twoD, bool allow2D);
-    void SetName(CXKvPoint& point, std::string_view name);
 
     wxInputStream& m_in;
     TextEncoding m_encoding;
@@ -93,7 +113,8 @@ class TRAFOKERN_API PointLineReader {
     std::string m_decoded;    // a non-ASCII line as UTF-8
     std::string m_joined;     // a logical line of several physical ones
     std::string_view m_text;  // the current physical line as UTF-8
-    wxString m_wide;          // a decoded line; a name
+    wxString m_wide;          // a decoded line
+    PointLineParser m_parser;
 };
 
 }  // namespace trafokern
