@@ -15,6 +15,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "console_fixture.h"
@@ -187,7 +188,15 @@ class FailingInput : public wxInputStream {
     size_t m_good, m_pos = 0;
 };
 
+// The threads of this process. A first thread is started and joined once
+// before, so that helper threads that come with the first one (a sanitizer's)
+// are counted from the start.
 int ThreadsOfProcess() {
+    static const bool warmedUp = [] {
+        std::thread([] {}).join();
+        return true;
+    }();
+    (void)warmedUp;
     int n = 0;
     if (DIR* tasks = opendir("/proc/self/task")) {
         while (const dirent* entry = readdir(tasks)) n += entry->d_name[0] != '.';

@@ -2,12 +2,15 @@
 // installation: standard streams and files, the terrain heights, the
 // per-point warnings and the output file's rules.
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/stat.h>
 
 #include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "console_fixture.h"
@@ -327,6 +330,50 @@ TEST(PointLoop, StreamFailuresEndTheRunAsFailures) {
     EXPECT_EQ(full.status, 1);
     EXPECT_TRUE(Contains(full.err, "Fehler beim Schreiben der Ausgabe")) << full.err;
     EXPECT_FALSE(Contains(full.err, "Normales Ende")) << full.err;
+}
+
+}  // namespace
+
+namespace {
+
+// The log without its time stamps.
+std::string Untimed(const std::string& log) {
+    std::string text;
+    for (const std::string& line : Lines(log))
+        if (line.find("Version") == std::string::npos)
+            text += (line.size() > 10 && line[2] == ':' && line[5] == ':' ? line.substr(10) : line) +
+                    "\n";
+    return text;
+}
+
+// The program on every CPU and, as under "taskset -c 0", on one: the same
+// output, log and exit code over more lines than the file road's batches.
+TEST(PointLoop, EveryCpuGivesWhatOneCpuGives) {
+    ConsoleRoot root;
+    std::string input = console_test::RandomUtmPoints(12000);
+    input += "P9 1 2 3 4 5 6 7 8 9 10 11 12\n# end\nP8 32600000.000 5900000.000\n";
+    root.WriteFile("in.utm", input);
+    for (const bool twoD : {false, true}) {
+        SCOPED_TRACE(twoD ? "-2D" : "3D");
+        std::vector<std::string> args =
+            twoD ? kEtls2D : std::vector<std::string>{"-l", "NISA7P_P53", "-t", "ETLS"};
+        args.push_back(root.File("in.utm"));
+        const console_test::Run all = root.Start(args);
+        console_test::Run one;
+        std::thread thread([&] {
+            cpu_set_t first;
+            CPU_ZERO(&first);
+            CPU_SET(0, &first);
+            pthread_setaffinity_np(pthread_self(), sizeof first, &first);
+            one = root.Start(args);
+        });
+        thread.join();
+        EXPECT_EQ(all.status, twoD ? 15 : 1) << all.err;
+        EXPECT_EQ(one.status, all.status);
+        EXPECT_EQ(Points(all.out).size(), 12000u);
+        EXPECT_TRUE(one.out == all.out);
+        EXPECT_EQ(Untimed(one.err), Untimed(all.err));
+    }
 }
 
 }  // namespace
