@@ -214,9 +214,9 @@ struct Outcome {
 // The loop over input into output with `threads` and `batch`; the test
 // fails when a thread outlives the run.
 Outcome RunLoop(bool twoD, wxInputStream& in, wxOutputStream& out, int threads, size_t batch,
-                const std::function<std::string()>& written) {
+                const std::function<std::string()>& written, bool stochastic = false) {
     WorkerObjects own = SetUpEtls(twoD);
-    veskarcmd::LoopSetup setup{own.mode.get(), 2, twoD, false, true, threads, batch};
+    veskarcmd::LoopSetup setup{own.mode.get(), 2, twoD, stochastic, true, threads, batch};
     const int threadsBefore = ThreadsOfProcess();
     Outcome outcome;
     {
@@ -231,14 +231,18 @@ Outcome RunLoop(bool twoD, wxInputStream& in, wxOutputStream& out, int threads, 
     return outcome;
 }
 
-Outcome RunLoop(bool twoD, const std::string& bytes, int threads, size_t batch) {
+Outcome RunLoop(bool twoD, const std::string& bytes, int threads, size_t batch,
+                bool stochastic = false) {
     wxMemoryInputStream in(bytes.data(), bytes.size());
     wxMemoryOutputStream out;
-    return RunLoop(twoD, in, out, threads, batch, [&] {
-        std::string text(out.GetLength(), '\0');
-        out.CopyTo(text.data(), text.size());
-        return text;
-    });
+    return RunLoop(
+        twoD, in, out, threads, batch,
+        [&] {
+            std::string text(out.GetLength(), '\0');
+            out.CopyTo(text.data(), text.size());
+            return text;
+        },
+        stochastic);
 }
 
 void ExpectSame(const Outcome& expected, const Outcome& actual) {
@@ -259,21 +263,22 @@ TEST(FileRoad, EveryThreadCountAndBatchSizeGivesTheSerialRun) {
         LineEnd end;
         Encoding encoding;
         bool lastLineEnd;
+        bool stochastic = false;  // "+S"
     } variants[] = {
         {"3D, LF", false, LineEnd::kLf, Encoding::kUtf8, true},
-        {"3D, CR LF, UTF-8 mark, no last line end", false, LineEnd::kCrLf, Encoding::kUtf8Mark,
-         false},
+        {"3D, CR LF, UTF-8 mark, no last line end, +S", false, LineEnd::kCrLf,
+         Encoding::kUtf8Mark, false, true},
         {"3D, CR, UTF-16", false, LineEnd::kCr, Encoding::kUtf16LeMark, true},
         {"2D, CR LF, UTF-16, no last line end", true, LineEnd::kCrLf, Encoding::kUtf16LeMark,
          false},
-        {"2D, LF, UTF-8 mark", true, LineEnd::kLf, Encoding::kUtf8Mark, true},
+        {"2D, LF, UTF-8 mark, +S", true, LineEnd::kLf, Encoding::kUtf8Mark, true, true},
     };
     for (const auto& v : variants) {
         // Long enough for three default batches, so that every size runs in
         // parallel.
         const std::string bytes = CorpusBytes(CorpusLines(7, 9000, v.twoD), v.end, v.encoding,
                                               v.lastLineEnd);
-        const Outcome serial = RunLoop(v.twoD, bytes, 1, 0);
+        const Outcome serial = RunLoop(v.twoD, bytes, 1, 0, v.stochastic);
         ASSERT_GT(serial.out.size(), 100000u) << v.label;
         ASSERT_GT(serial.log.size(), 100u) << v.label;
         ASSERT_NE(serial.result.status, 0) << v.label;
@@ -281,7 +286,7 @@ TEST(FileRoad, EveryThreadCountAndBatchSizeGivesTheSerialRun) {
             for (size_t batch : kBatches) {
                 SCOPED_TRACE(std::string(v.label) + ", threads " + std::to_string(threads) +
                              ", batch " + std::to_string(batch));
-                ExpectSame(serial, RunLoop(v.twoD, bytes, threads, batch));
+                ExpectSame(serial, RunLoop(v.twoD, bytes, threads, batch, v.stochastic));
             }
     }
 }
