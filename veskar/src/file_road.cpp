@@ -194,11 +194,13 @@ class Cutter {
             std::string_view line;
             Line kind;
             try {
-                kind = m_reader.ReadLine(line, &m_echo, &m_lines);
+                kind = m_reader.ReadLine(line, &m_echo, &m_lines, true);
             } catch (...) {
                 error = std::current_exception();
                 return false;
             }
+            // Its echo is in the batch already; the read goes on behind it.
+            if (kind == Line::kComment) continue;
             const Item::Kind item = kind == Line::kPoint ? Item::kPoint
                                     : kind == Line::kBad ? Item::kBad
                                                          : Item::kEnd;

@@ -4,6 +4,7 @@
 // failing streams and failing points end the run as serially, with every
 // thread joined and nothing written out of order.
 #include <dirent.h>
+#include <sys/resource.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <wx/mstream.h>
@@ -16,6 +17,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "console_fixture.h"
@@ -352,6 +354,59 @@ TEST(FileRoad, AFailingInputEndsTheRunAsSerially) {
                 ExpectSame(serial, run(threads, batch));
             }
     }
+}
+
+// `count` copies of `line`, made as they are read.
+class RepeatedLines : public wxInputStream {
+  public:
+    RepeatedLines(std::string line, size_t count) : m_line(std::move(line)), m_count(count) {}
+
+  private:
+    size_t OnSysRead(void* buffer, size_t size) override {
+        char* to = static_cast<char*>(buffer);
+        size_t n = 0;
+        while (n < size && m_done < m_count) {
+            to[n++] = m_line[m_at++];
+            if (m_at == m_line.size()) {
+                m_at = 0;
+                ++m_done;
+            }
+        }
+        if (n == 0) m_lasterror = wxSTREAM_EOF;
+        return n;
+    }
+
+    std::string m_line;
+    size_t m_count, m_done = 0, m_at = 0;
+};
+
+long PeakKilobytes() {
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// 96 MB of comment lines in one read of the point reader: the road keeps a
+// batch's share of them at a time, not the read.
+TEST(FileRoad, ManyCommentsAreNotGatheredInOneBatch) {
+    const std::string line = "# a comment line of forty-eight bytes, echoed\n";
+    const size_t count = 96 * 1024 * 1024 / line.size();
+    SetUpEtls(false);
+    const long before = PeakKilobytes();
+    RepeatedLines in(line, count);
+    wxCountingOutputStream out;
+    WorkerObjects own = SetUpEtls(false);
+    veskarcmd::LoopSetup setup{own.mode.get(), 2, false, false, true, 3, 0};
+    const veskarcmd::LoopResult result =
+        veskarcmd::RunPointLoop(in, out, setup, [] { return SetUpEtls(false); });
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(static_cast<size_t>(out.GetLength()), line.size() * count);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // (A sanitizer keeps freed memory for a while: no bound to see there.)
+    EXPECT_LT(PeakKilobytes() - before, 48 * 1024);
+#else
+    (void)before;
+#endif
 }
 
 // A work whose points all succeed but one, which throws; the exception

@@ -255,10 +255,12 @@ bool PointLineReader::ReadPhysical(int* lineCounter) {
 }
 
 PointLineReader::Logical PointLineReader::NextLogical(std::string_view& line,
-                                                      wxTextOutputStream* echo, int* lineCounter) {
+                                                      wxTextOutputStream* echo, int* lineCounter,
+                                                      bool stopAtComment) {
     if (!ReadPhysical(lineCounter)) return Logical::kBad;
     while (!m_overlong && IsComment(m_text)) {
         if (echo) echo->WriteString(wxString::FromUTF8(m_text.data(), m_text.size()) + "\n");
+        if (stopAtComment) return Logical::kComment;
         if (!ReadPhysical(lineCounter)) return Logical::kBad;
     }
     bool overlong = m_overlong;
@@ -318,15 +320,17 @@ int PointLineParser::Parse(CXKvPoint& point, std::string_view line, bool twoD, b
 }
 
 PointLineReader::Line PointLineReader::ReadLine(std::string_view& line, wxTextOutputStream* echo,
-                                                int* lineCounter) {
+                                                int* lineCounter, bool stopAtComment) {
     // ReadPoint's stream forgets an end met by an earlier call.
     m_endMet = false;
     for (;;) {
-        switch (NextLogical(line, echo, lineCounter)) {
+        switch (NextLogical(line, echo, lineCounter, stopAtComment)) {
             case Logical::kBad:
                 return Line::kBad;
             case Logical::kLine:
                 return Line::kPoint;
+            case Logical::kComment:
+                return Line::kComment;
             case Logical::kNothing:
                 if (m_endMet) return Line::kEnd;
         }
@@ -336,14 +340,9 @@ PointLineReader::Line PointLineReader::ReadLine(std::string_view& line, wxTextOu
 int PointLineReader::Read(CXKvPoint& point, wxTextOutputStream* echo, bool twoD, bool allow2D,
                           int* lineCounter) {
     std::string_view line;
-    switch (ReadLine(line, echo, lineCounter)) {
-        case Line::kBad:
-            return 1;
-        case Line::kEnd:
-            return 2;
-        case Line::kPoint:
-            break;
-    }
+    const Line kind = ReadLine(line, echo, lineCounter);
+    if (kind == Line::kBad) return 1;
+    if (kind == Line::kEnd) return 2;
     return m_parser.Parse(point, line, twoD, allow2D);
 }
 

@@ -69,9 +69,13 @@ class TRAFOKERN_API PointLineReader {
     // Read in two steps: ReadLine echoes the comment lines and gives the
     // next logical line that may be a point (valid until the next call), a
     // line that cannot be read, or the end; PointLineParser::Parse of that
-    // line completes Read. Counts lines and throws as Read does.
-    enum class Line { kPoint, kBad, kEnd };
-    Line ReadLine(std::string_view& line, wxTextOutputStream* echo, int* lineCounter);
+    // line completes Read. Counts lines and throws as Read does. With
+    // stopAtComment it returns kComment behind each comment line it echoed
+    // (and does not read on), so that a caller keeps no more than one
+    // comment's echo per call; the next call goes on as Read would have.
+    enum class Line { kPoint, kBad, kEnd, kComment };
+    Line ReadLine(std::string_view& line, wxTextOutputStream* echo, int* lineCounter,
+                  bool stopAtComment = false);
 
     // Where the stream would stand after the reads so far, as after
     // ReadPoint (the stream itself stands up to one block further on);
@@ -79,7 +83,7 @@ class TRAFOKERN_API PointLineReader {
     wxFileOffset Tell() const;
 
   private:
-    enum class Logical { kLine, kNothing, kBad };
+    enum class Logical { kLine, kNothing, kBad, kComment };
 
     // Bytes taken from the stream but not yet read.
     size_t Ahead() const;
@@ -92,7 +96,8 @@ class TRAFOKERN_API PointLineReader {
     void Keep(std::string_view bytes);
     bool Finish(std::string_view bytes);
     bool ReadPhysical(int* lineCounter);
-    Logical NextLogical(std::string_view& line, wxTextOutputStream* echo, int* lineCounter);
+    Logical NextLogical(std::string_view& line, wxTextOutputStream* echo, int* lineCounter,
+                        bool stopAtComment);
 
     wxInputStream& m_in;
     TextEncoding m_encoding;
