@@ -9,12 +9,14 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <new>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <thread>
 #include <vector>
 
+#include "trafokern/kv_exception.h"
 #include "trafokern/kv_point.h"
 #include "trafokern/point_line_reader.h"
 #include "trafokern/point_line_writer.h"
@@ -328,30 +330,43 @@ class Road {
 
   private:
     void Start() {
+        m_live = m_threads;
         for (int i = 0; i < m_threads; ++i) {
             try {
                 m_workers.emplace_back([this, i] { Work(i); });
             } catch (const std::system_error&) {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_live -= m_threads - i;
                 break;
             }
         }
-        if (m_workers.empty()) m_inline = std::make_unique<Stage>(m_first, m_settings);
     }
 
-    // Worker 0 takes the caller's work; the others make their own.
+    // Worker 0 takes the caller's work; the others make their own. A worker
+    // that cannot set up leaves its share to the others.
     void Work(int index) {
-        std::unique_ptr<PointWork> own;
-        PointWork* work = &m_first;
-        if (index > 0) {
-            try {
+        try {
+            std::unique_ptr<PointWork> own;
+            PointWork* work = &m_first;
+            if (index > 0) {
                 own = m_makeWork ? m_makeWork() : nullptr;
-            } catch (...) {
-                own.reset();
+                if (!own) throw std::bad_alloc();
+                work = own.get();
             }
-            if (!own) return;
-            work = own.get();
+            Stage stage(*work, m_settings);
+            Serve(stage);
+        } catch (CXKvException* e) {
+            delete e;
+        } catch (...) {
         }
-        Stage stage(*work, m_settings);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            --m_live;
+        }
+        m_doneCv.notify_all();
+    }
+
+    void Serve(Stage& stage) {
         for (;;) {
             Batch* batch;
             {
@@ -361,12 +376,18 @@ class Road {
                 batch = m_queue.front();
                 m_queue.pop_front();
             }
-            stage.Process(*batch);
+            try {
+                stage.Process(*batch);
+            } catch (...) {
+                // A stage that failed ends the run there.
+                batch->stop = true;
+                batch->pass = std::current_exception();
+            }
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 batch->done = true;
             }
-            m_doneCv.notify_one();
+            m_doneCv.notify_all();
         }
     }
 
@@ -384,10 +405,20 @@ class Road {
         m_workCv.notify_one();
     }
 
+    // The batch done, by the caller when no worker is left.
     void WaitFor(Batch& batch) {
-        if (m_inline) return;
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_doneCv.wait(lock, [&] { return batch.done; });
+        if (!m_inline) {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_doneCv.wait(lock, [&] { return batch.done || m_live == 0; });
+            if (batch.done) return;
+            m_queue.clear();
+            lock.unlock();
+            m_inline = std::make_unique<Stage>(m_first, m_settings);
+        }
+        if (!batch.done) {
+            m_inline->Process(batch);
+            batch.done = true;
+        }
     }
 
     void Join() {
@@ -448,6 +479,7 @@ class Road {
     std::condition_variable m_workCv, m_doneCv;
     std::deque<Batch*> m_queue;
     bool m_closing = false;
+    int m_live = 0;  // workers that take batches
     bool m_stopped = false;
     FileRoadResult m_result;
     wxString m_lastName;

@@ -17,7 +17,8 @@ namespace {
 // Why the point was dropped: its result code and the code's text.
 wxString ResultLine(int code) {
     char text[256];
-    VeskarGetErrorMsg(code, text, sizeof text);
+    // An undefined code's text names the code itself.
+    if (VeskarGetErrorMsg(code, text, sizeof text) != 0) return wxString("Ergebniscode ") + text;
     return wxString::Format("Ergebniscode %d: %s", code, text);
 }
 

@@ -462,3 +462,41 @@ TEST(FileRoad, AnExceptionOfOnePointLeavesAfterEverythingBeforeIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Workers whose set-up fails leave their share to the others, down to the
+// first work alone.
+TEST(FileRoad, WorkersThatCannotSetUpLeaveTheirShare) {
+    std::string bytes;
+    for (int i = 1; i <= 3000; ++i) bytes += "P" + std::to_string(i) + " 1 2 3\n";
+    const auto run = [&](int threads, const std::function<std::unique_ptr<veskar::PointWork>()>&
+                                          make) {
+        wxMemoryInputStream in(bytes.data(), bytes.size());
+        wxMemoryOutputStream out;
+        ThrowingWork first;
+        veskar::FileRoadSettings settings;
+        settings.threads = threads;
+        settings.batchLines = 7;
+        const int threadsBefore = ThreadsOfProcess();
+        EXPECT_EQ(veskar::RunFileRoad(in, out, first, make, settings).status, 0);
+        EXPECT_EQ(ThreadsOfProcess(), threadsBefore);
+        std::string text(out.GetLength(), '\0');
+        out.CopyTo(text.data(), text.size());
+        return text;
+    };
+    const std::string serial = run(1, nullptr);
+    ASSERT_EQ(std::count(serial.begin(), serial.end(), '\n'), 3000);
+    int made = 0;
+    const std::function<std::unique_ptr<veskar::PointWork>()> makers[] = {
+        [] { return nullptr; },
+        []() -> std::unique_ptr<veskar::PointWork> { throw new CXKvException("no", 3); },
+        [&]() -> std::unique_ptr<veskar::PointWork> {
+            if (++made % 2) return nullptr;
+            return std::make_unique<ThrowingWork>();
+        },
+    };
+    for (const auto& make : makers) EXPECT_TRUE(run(4, make) == serial);
+}
+
+}  // namespace
