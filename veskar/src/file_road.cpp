@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
-#include <new>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -347,14 +346,11 @@ class Road {
     void Work(int index) {
         try {
             std::unique_ptr<PointWork> own;
-            PointWork* work = &m_first;
-            if (index > 0) {
-                own = m_makeWork ? m_makeWork() : nullptr;
-                if (!own) throw std::bad_alloc();
-                work = own.get();
+            if (index > 0 && m_makeWork) own = m_makeWork();
+            if (index == 0 || own) {
+                Stage stage(own ? *own : m_first, m_settings);
+                Serve(stage);
             }
-            Stage stage(*work, m_settings);
-            Serve(stage);
         } catch (CXKvException* e) {
             delete e;
         } catch (...) {
