@@ -78,8 +78,9 @@ struct FileRoadResult {
     bool writeFailed = false;
 };
 
-// Transforms in into out with first, and with further works from makeWork
-// (null or a throw leaves that worker out; the others take its share). One
+// Transforms in into out with first, and with further works from makeWork,
+// which each worker calls on its own thread, several at once (null or a
+// throw leaves that worker out; the others take its share). One
 // thread (the serial loop, no thread started) when the settings give one
 // thread or the input holds fewer than two batches. A stop, a kPass failure
 // or a write failure ends the run with every earlier batch written and no

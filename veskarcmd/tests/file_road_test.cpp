@@ -11,6 +11,7 @@
 #include <wx/stream.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -487,7 +488,8 @@ TEST(FileRoad, WorkersThatCannotSetUpLeaveTheirShare) {
     };
     const std::string serial = run(1, nullptr);
     ASSERT_EQ(std::count(serial.begin(), serial.end(), '\n'), 3000);
-    int made = 0;
+    // The workers make their works at once.
+    std::atomic<int> made = 0;
     const std::function<std::unique_ptr<veskar::PointWork>()> makers[] = {
         [] { return nullptr; },
         []() -> std::unique_ptr<veskar::PointWork> { throw new CXKvException("no", 3); },
