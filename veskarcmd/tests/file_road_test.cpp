@@ -115,12 +115,18 @@ std::vector<std::string> CorpusLines(unsigned seed, int count, bool twoD) {
             case 8:
                 lines.push_back(PointLine(random, "M\xC3\xBCller" + std::to_string(i), true));
                 break;
-            case 9:  // sigmas and correlations
-                lines.push_back(PointLine(random, name, true) +
-                                " 0.01 0.02 0.03 0.001 0.002 0.003");
+            case 9:  // sigmas
+                lines.push_back(PointLine(random, name, true) + " 0.01 0.02 0.03");
                 break;
             case 10:
                 lines.push_back("  " + PointLine(random, name, true) + "  # note");
+                break;
+            case 11:  // sigmas and the three correlations
+                lines.push_back(PointLine(random, name, true) +
+                                " 0.01 0.02 0.03 0.1 0.2 0.3");
+                break;
+            case 12:  // degrees, minutes and seconds, which the projected side refuses
+                lines.push_back(name + " 52 22 33.24000 9 43 55.20000 100.0");
                 break;
             default:
                 lines.push_back(PointLine(random, name, !twoD || random() % 2 == 0));
