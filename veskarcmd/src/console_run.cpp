@@ -124,8 +124,8 @@ int Transform(const Settings& s) {
     ModeSetUp setUp = SetUpMode(*object, s);
 
     const auto start = std::chrono::steady_clock::now();
-    LoopSetup loopSetup{setUp.mode.get(), setUp.outFormat, s.twoD, s.stochastic, streams.fromFile,
-                        s.roadThreads, s.roadBatchLines};
+    const LoopSetup loopSetup{setUp.mode.get(), setUp.outFormat, s.twoD, s.stochastic,
+                              streams.fromFile};
     const LoopResult loop = RunPointLoop(*streams.input, *streams.output, loopSetup,
                                          [&] { return WorkerSetUp(s, *object); });
     if (s.timing) wxLogMessage("Zeit: %ld Millisekunden", MillisecondsSince(start));

@@ -3,8 +3,6 @@
 
 #include <wx/string.h>
 
-#include <cstddef>
-
 namespace veskarcmd {
 
 struct Settings {
@@ -26,10 +24,6 @@ struct Settings {
     // Null for the standard streams; they point into argv.
     const char* inputFile = nullptr;
     const char* outputFile = nullptr;
-    // The point loop's threads and batch size (0: the file road's choice);
-    // no option sets them, the tests do.
-    int roadThreads = 0;
-    std::size_t roadBatchLines = 0;
 };
 
 // Parses argv[1..argc-1] word by word, up to "-?"; an error leaves as CXKvException*
