@@ -60,6 +60,14 @@ void BM_PgmGeoidHeight(benchmark::State& state) {
 }
 BENCHMARK(BM_PgmGeoidHeight);
 
+void BM_PgmGeoidHeightWithSlopes(benchmark::State& state) {
+    geoid_test::TempDir dir;
+    geoid_test::WritePgmGeoid(dir.path(), "egm96-5");
+    kvdgm::KvGeographiclibGeoid geoid(1, dir.str());
+    Run(state, geoid, true, Points(-60.0, 20.0, 120.0));
+}
+BENCHMARK(BM_PgmGeoidHeightWithSlopes);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1,7 +1,7 @@
 // The main road of the service library per point: ETRS89 into the patched
-// Niedersachsen state NISA7P_P53 and back, and ETRS89 into BAWU, whose
-// state samples every raster. Set-up runs once; the counter "allocs"
-// reports heap allocations per point.
+// Niedersachsen state NISA7P_P53 and back (also with a forced strip or
+// zone), and ETRS89 into BAWU, whose state samples every raster. Set-up runs once; the counter
+// "allocs" reports heap allocations per point.
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.h"
@@ -27,10 +27,10 @@ germany_test::Germany& Object() {
 }
 
 void Run(benchmark::State& state, const char* mode, const char* land, int inFormat, int outFormat,
-         DB_koord in) {
+         DB_koord in, int strip = 0) {
     germany_test::Germany& g = Object();
     g.SetTransformation(mode);
-    if (g.InitTransformation(land, 0, 0, false, 0, 0, 0, inFormat, outFormat, false, 0) != 0) {
+    if (g.InitTransformation(land, 0, strip, false, 0, 0, 0, inFormat, outFormat, false, 0) != 0) {
         state.SkipWithError("set-up failed");
         return;
     }
@@ -55,6 +55,9 @@ const DB_koord kStuttgart = {48.78 * kDeg, 9.18 * kDeg, 250, 0.01, 0.01, 0.01, 0
 BENCHMARK_CAPTURE(Run, ET2LS_NISA7P_P53, "ETLS", "NISA7P_P53", 1, 2, kHannover);
 BENCHMARK_CAPTURE(Run, LS2ET_NISA7P_P53, "LSET", "NISA7P_P53", 2, 1, kHannoverGk);
 BENCHMARK_CAPTURE(Run, ET2LS_BAWU, "ETLS", "BAWU", 1, 2, kStuttgart);
+// Forced strip and zone: the road with the check of their reach.
+BENCHMARK_CAPTURE(Run, ET2LS_NISA7P_P53_strip4, "ETLS", "NISA7P_P53", 1, 2, kHannover, 4);
+BENCHMARK_CAPTURE(Run, LS2ET_NISA7P_P53_zone33, "LSET", "NISA7P_P53", 2, 2, kHannoverGk, 33);
 
 }  // namespace
 

@@ -2,8 +2,6 @@
 // and saved again: the two files must agree.
 #include <wx/log.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "fuzz_support.h"
@@ -30,21 +28,9 @@ bool save(const CXMatrix& m, const std::string& file) {
     return true;
 }
 
-// A block's sizes ask for rows x columns elements whatever the file holds
-// (the values it lacks are 0), as the format allows: large ones cost memory,
-// not coverage. The first block's sizes follow the file's name.
-bool small_matrix(const uint8_t* data, size_t size) {
-    std::string text(reinterpret_cast<const char*>(data), size);
-    std::replace(text.begin(), text.end(), '\0', 'x');  // a zero byte ends no word
-    long long rows = 0, columns = 0;
-    if (std::sscanf(text.c_str(), "%*s %lld %lld", &rows, &columns) != 2) return true;
-    return static_cast<double>(rows) * static_cast<double>(columns) <= (1 << 20);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (!small_matrix(data, size)) return 0;
     wxLogNull quiet;
     fuzzing::read_and_rewrite<CXMatrix>(data, size, load, save);
     return 0;

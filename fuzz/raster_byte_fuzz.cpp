@@ -27,10 +27,6 @@ bool read_raster(ByteRaster& raster, const std::string& file) {
 }
 
 bool save(const ByteRaster& raster, const std::string& file) {
-    // A raster without cells has nothing to lose, and the short form would
-    // keep no row length for it without rows, or a row length per row for
-    // any number of them.
-    if (raster.GetAsRaster().cells.empty()) return false;
     return raster.SaveRasterBinShort(file.c_str(), 0) == 0;
 }
 

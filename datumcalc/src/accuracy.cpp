@@ -30,7 +30,9 @@ void propagate_accuracy(const DB_koord& in, const double j[9], DB_koord& result)
     // Fixed size and inline: the generic routines' loops cost as much as the
     // conversion itself. Only the six entries read below are formed.
     double js[9];
+#pragma GCC unroll 3
     for (int c = 0; c < 3; ++c)
+#pragma GCC unroll 3
         for (int r = 0; r < 3; ++r) js[3 * c + r] = product(j, s, r, c);
     double c[9];
     c[0] = congruence(js, j, 0, 0);

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "ellipsoid.h"
+#include "sine_cosine.h"
 #include "tm_family.h"
 
 namespace datumcalc {
@@ -34,35 +35,42 @@ ArcSeries arc_series(const double ellg[11]) {
     return s;
 }
 
-// sin 2x, sin 4x and sin 6x from one sine and cosine of 2x: the two sines
-// fewer cost more than the last bits they change (below 1e-12 m on the arc).
-struct MultipleSines {
-    double s2, s4, s6;
-};
-
-MultipleSines multiple_sines(double x) {
-    const double s2 = std::sin(2.0 * x), c2 = std::cos(2.0 * x);
-    return {s2, 2.0 * s2 * c2, s2 * (3.0 - 4.0 * s2 * s2)};
-}
-
-double arc(double phi, const ArcSeries& s) {
-    const MultipleSines m = multiple_sines(phi);
+double arc(double phi, SinCos sc, const ArcSeries& s) {
+    const MultipleSines m = multiple_sines(sc);
     return s.c * (s.alpha * phi + s.beta * m.s2 + s.gamma * m.s4 + s.delta * m.s6);
 }
 
 }  // namespace
 
 double rmllat(double phi, const double ellg[11]) {
-    return arc(phi, arc_series(ellg));
+    return rmllat(phi, sin_cos(phi), ellg);
+}
+
+double rmllat(double phi, SinCos sc, const double ellg[11]) {
+    return arc(phi, sc, arc_series(ellg));
 }
 
 double rlatml(double G, const double ellg[11]) {
+    return footpoint(G, ellg).phi;
+}
+
+Footpoint footpoint(double G, const double ellg[11]) {
     const ArcSeries s = arc_series(ellg);
-    const double sigma = G / (s.c * s.alpha);
-    const MultipleSines m = multiple_sines(sigma);
-    const double phi1 = sigma + s.beta_i * m.s2 + s.gamma_i * m.s4 + s.delta_i * m.s6;
-    // One Newton step brings the series to the arc's own inverse.
-    return phi1 + (G - arc(phi1, s)) / ell_M(phi1, ellg);
+    // Reciprocals of system constants: their divisions do not wait for G.
+    const double sigma = G * (1.0 / (s.c * s.alpha));
+    const SinCos sc_sigma = sin_cos(sigma);
+    const MultipleSines m = multiple_sines(sc_sigma);
+    // The series moves sigma by a few thousandths, the Newton step by far
+    // less: both turn the one sine and cosine on.
+    const double d1 = s.beta_i * m.s2 + s.gamma_i * m.s4 + s.delta_i * m.s6;
+    const double phi1 = sigma + d1;
+    const SinCos sc1 = turned(sc_sigma, d1);
+    // One Newton step brings the series to the arc's own inverse:
+    // 1 / ell_M = w^3 / (c (b/a)^3) with w = sqrt(1 - e^2 sin^2 phi1).
+    const double w = std::sqrt(1.0 - ellg[3] * sc1.s * sc1.s);
+    const double b_a = ellg[10];
+    const double d = (G - arc(phi1, sc1, s)) * (w * w * w) * (1.0 / (s.c * (b_a * b_a * b_a)));
+    return {phi1 + d, turned(sc1, d)};
 }
 
 }  // namespace datumcalc

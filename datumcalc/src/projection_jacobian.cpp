@@ -1,21 +1,26 @@
 #include "projection_jacobian.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "array_routines.h"
 #include "ellipsoid.h"
+#include "sine_cosine.h"
 
 namespace datumcalc {
 
 void conformal_jacobian(double k, double gamma, Direction direction, double j[9]) {
-    const double c = std::cos(gamma), s = std::sin(gamma);
+    // Convergences are a few degrees at most on the transverse projections.
+    const SinCos g = small_sin_cos(gamma);
+    const double c = g.c, s = g.s;
     // Column by column.
     if (direction == Direction::kForward) {
         const double m[9] = {k * c, -k * s, 0.0, k * s, k * c, 0.0, 0.0, 0.0, 1.0};
-        mat_copy(3, 3, m, j);
+        std::copy(m, m + 9, j);
     } else {
-        const double m[9] = {c / k, s / k, 0.0, -s / k, c / k, 0.0, 0.0, 0.0, 1.0};
-        mat_copy(3, 3, m, j);
+        const double inv_k = 1.0 / k;
+        const double m[9] = {c * inv_k, s * inv_k, 0.0, -s * inv_k, c * inv_k, 0.0, 0.0, 0.0, 1.0};
+        std::copy(m, m + 9, j);
     }
 }
 

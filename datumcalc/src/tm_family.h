@@ -10,16 +10,26 @@
 #pragma once
 
 #include "datumcalc.h"
+#include "sine_cosine.h"
 
 namespace datumcalc {
 
 // Meridian arc from the equator (metres) of a latitude phi (radians, within
 // [-pi/2, pi/2]).
 double rmllat(double phi, const double ellg[11]);
+// The same with the latitude's sine and cosine at hand.
+double rmllat(double phi, SinCos sc, const double ellg[11]);
 // Latitude (radians) whose meridian arc is G (metres, within the quarter
 // meridian): a series and one Newton step, better than 1e-12 rad up to 85
 // degrees.
 double rlatml(double G, const double ellg[11]);
+// rlatml's latitude with its sine and cosine, from one library sine and
+// cosine.
+struct Footpoint {
+    double phi;
+    SinCos sc;
+};
+Footpoint footpoint(double G, const double ellg[11]);
 
 // A converted point: (H, R) northing and easting in metres, or (B, L) in
 // radians, with the point scale k and the convergence gamma (radians).

@@ -184,7 +184,9 @@ std::map<std::string, std::vector<Result>> read_fixture() {
     return all;
 }
 
-// Positions in metres may differ by 1e-9 m or 1e-12 of themselves; angles
+// Positions in metres may differ by 1e-8 m (the rounding of the height that
+// the geocentric iteration reaches in any of its exact forms) or 1e-12 of
+// themselves; angles
 // (the geographic results) by what 1e-9 m is on the earth; sigmas,
 // correlations and Jacobian entries by 1e-12 of themselves or 1e-15.
 bool agrees(double now, double before, double absolute) {
@@ -196,7 +198,7 @@ bool agrees(double now, double before, double absolute) {
 double absolute_tolerance(const std::string& name, int field) {
     const bool geographic = name == "XYZ2BLh" || name == "XYZ2BLh_grs80" || name == "GK_inverse" ||
                             name == "UTM_inverse";
-    if (field < 3) return geographic && field < 2 ? 1.6e-16 : 1e-9;
+    if (field < 3) return geographic && field < 2 ? 1.6e-16 : 1e-8;
     return 1e-15;
 }
 

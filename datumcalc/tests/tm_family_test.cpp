@@ -8,7 +8,9 @@
 #include <GeographicLib/Ellipsoid.hpp>
 #include <GeographicLib/Geodesic.hpp>
 #include <GeographicLib/TransverseMercator.hpp>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -46,6 +48,36 @@ TEST(MeridianArc, MatchesGeographicLibAndInvertsItself) {
         EXPECT_LT(arc.worst(), 1.5e-4);
         EXPECT_LT(back.worst(), 1e-12);
     }
+}
+
+// The footpoint hands its latitude on with a sine and cosine turned from
+// those of the series' start: they must be those of the latitude itself.
+TEST(MeridianArc, FootpointCarriesTheSineAndCosineOfItsLatitude) {
+    for (const EllipsoidCase& e : {kBessel, kGrs80}) {
+        const Ellg g = ellg_of(e);
+        WorstDeviation worst(std::string("footpoint sine and cosine, ") + e.name, "");
+        for (double lat = -89.0; lat <= 89.0; lat += 0.125) {
+            const Footpoint f = footpoint(rmllat(lat * kDeg, g.data()), g.data());
+            worst.add(
+                std::max(std::fabs(f.sc.s - std::sin(f.phi)), std::fabs(f.sc.c - std::cos(f.phi))));
+        }
+        EXPECT_LT(worst.worst(), 1e-15);
+    }
+}
+
+// The small-angle polynomials on both sides of their bound and at it.
+TEST(SineCosine, SmallAnglesAgreeWithTheLibrary) {
+    double worst = 0;
+    for (double x : {0.0, 1e-300, 1e-9, -3e-4, 0.0025, -0.005, 0.0050001, -0.0123, 0.031,
+                     -0.0499999, 0.05, -0.05, 0.0500001, 0.3, -2.0}) {
+        const SinCos sc = small_sin_cos(x);
+        worst = std::max({worst, std::fabs(sc.s - std::sin(x)), std::fabs(sc.c - std::cos(x))});
+        const SinCos t = turned(sin_cos(0.9), x);
+        worst = std::max(
+            {worst, std::fabs(t.s - std::sin(0.9 + x)), std::fabs(t.c - std::cos(0.9 + x))});
+    }
+    std::printf("small angles: worst %.3g\n", worst);
+    EXPECT_LT(worst, 4e-16);
 }
 
 enum class Kind { kGaussKrueger, kUtm, kTransverseMercator };

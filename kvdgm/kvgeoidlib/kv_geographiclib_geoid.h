@@ -29,11 +29,23 @@ class KvGeographiclibGeoid : public KvGeoid {
                      double R[9]) override;
 
   private:
-    // The slopes north and east of the geoid at (lat, lon) by central differences.
+    // The slopes north and east of the geoid at (lat, lon) by differences
+    // whose samples all lie in the interpolation cell that holds the point:
+    // the cubic interpolant is not smooth across cell borders, so a stencil
+    // across one would measure the step between two cells' polynomials.
     void Slopes(double lat, double lon, double* gradNorth, double* gradEast) const;
+    // Where (lat, lon) lies in that cell, from 0 to 1 as latitude and
+    // longitude grow, the cell found as the Geoid finds it.
+    void PlaceInCell(double lat, double lon, double* byLat, double* byLon) const;
 
     std::mutex mutex_;
     std::unique_ptr<GeographicLib::Geoid> geoid_;
+    // The file's cells per degree along a meridian and a parallel, and the
+    // last row of cells counted from the equator southwards (the cell that
+    // also holds 90° S).
+    double lat_cells_ = 0;
+    double lon_cells_ = 0;
+    int last_row_ = 0;
 };
 
 }  // namespace kvdgm

@@ -3,9 +3,14 @@
  * either one constant height or a block of 16-bit node heights in decimetres.
  *
  * One model per process, in process-wide state that no call guards: callers
- * serialise every call. Heights are answered for Gauss-Krüger 3° points on the
- * Bessel ellipsoid, easting with zone prefix, in any zone: the point is
- * re-expressed in the zone whose central meridian is nearest to it first. */
+ * serialise loading and releasing against every other call. Between them the
+ * heights only read the model (its data file mapped into memory, or read as a
+ * stream under a lock of its own where it cannot be mapped), so pPunktHoehe
+ * may be called from several threads at once.
+ *
+ * Heights are answered for Gauss-Krüger 3° points on the Bessel ellipsoid,
+ * easting with zone prefix, in any zone: the point is re-expressed in the zone
+ * whose central meridian is nearest to it first. */
 #ifndef OSTAVDGM_H
 #define OSTAVDGM_H
 

@@ -67,6 +67,7 @@ TEllipsoidParams FillEllipsoidParams(int id) {
             rowStart = -(1.0 + 1.0 / (2.0 * jj)) * (1.0 - 1.0 / jj) * p.es2 * rowStart;
         }
         p.arcCoef[j] = p.c * SeriesSum(rowStart, j + 2, p.es2);
+        if (p.arcCoef[j] != 0.0) p.arcTerms = j + 1;
         if (std::fabs(p.arcCoef[j]) <= kNegligible) break;
     }
 
@@ -84,12 +85,8 @@ TEllipsoidParams FillEllipsoidParams(int id) {
 }
 
 double MeridianArcRad(double phi, const TEllipsoidParams& p) {
-    const double c = std::cos(phi);
-    const double c2 = c * c;
-    // Horner over cos²φ; unbuilt coefficients are 0 and add nothing.
-    double sum = 0.0;
-    for (int j = 19; j >= 0; --j) sum = sum * c2 + p.arcCoef[j];
-    return p.arcLinear * phi + std::sin(phi) * c * sum;
+    const LatitudeAngle q = WithSinCos(phi);
+    return MeridianArcRad(phi, q.s, q.c, p);
 }
 
 double MeridianArc(double latitude, const TEllipsoidParams& p) {

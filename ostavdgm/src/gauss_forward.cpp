@@ -33,7 +33,7 @@ int GeoToGauss(const TEllipsoidParams& p, double latitude, double longitude, dou
     const double l2 = l * l;
     const double c2 = c * c;
 
-    const double x = MeridianArcRad(phi, p) / q.N + l2 / 2.0 * s * c +
+    const double x = MeridianArcRad(phi, s, c, p) / q.N + l2 / 2.0 * s * c +
                      l2 * l2 / 24.0 * s * c * c2 * (5.0 - T + 9.0 * h2 + 4.0 * h4) +
                      l2 * l2 * l2 / 720.0 * s * c * c2 * c2 *
                          (61.0 - 58.0 * T + T * T + 270.0 * h2 - 330.0 * T * h2 + 445.0 * h4) +

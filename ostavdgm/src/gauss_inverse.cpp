@@ -1,21 +1,29 @@
 // Inverse Gauss-Krüger series: strip coordinates to geographic coordinates.
+#include <limits>
+
 #include "gauss_common.h"
 
-namespace {
-
-// Latitude [rad] whose meridian arc is the northing x [m] over the scale k0.
-double FootpointLatitude(const TEllipsoidParams& p, double x, double k0) {
+LatitudeAngle FootpointLatitude(const TEllipsoidParams& p, double x, double k0) {
     const double n2 = p.n * p.n;
-    double phi = x / (k0 * (1.0 + n2 / 4.0 + n2 * n2 / 64.0)) * (1.0 + p.n) / p.a;
+    const double start = x / (k0 * (1.0 + n2 / 4.0 + n2 * n2 / 64.0)) * (1.0 + p.n) / p.a;
+    LatitudeAngle now = WithSinCos(start);
+    LatitudeAngle before{std::numeric_limits<double>::quiet_NaN(), 0.0, 0.0};
     for (int i = 0; i < 20; ++i) {
-        const double delta = (x / k0 - MeridianArcRad(phi, p)) / p.a;
-        phi += delta;
-        if (std::fabs(delta) <= 1e-21) break;
+        const double delta = (x / k0 - MeridianArcRad(now.phi, now.s, now.c, p)) / p.a;
+        const double next = now.phi + delta;
+        if (std::fabs(delta) <= 1e-21) {
+            if (next == now.phi) return now;
+            return WithSinCos(next);
+        }
+        // Back at the latitude of the step before: the steps alternate
+        // between the two latitudes from here on, none small enough to stop,
+        // and the number of steps left picks the last.
+        if (next == before.phi) return (20 - (i + 1)) % 2 == 0 ? before : now;
+        before = now;
+        now = WithSinCos(next);
     }
-    return phi;
+    return now;
 }
-
-}  // namespace
 
 int GaussToGeo(const TEllipsoidParams& p, double easting, double northing, double* latitude,
                double* longitude, int kind, int zone, int convergenceFlag, double* convergence) {
@@ -31,8 +39,9 @@ int GaussToGeo(const TEllipsoidParams& p, double easting, double northing, doubl
     const double L0 = zone * p.width[k] - p.cmOffset[k];
     const double k0 = p.scale[k];
 
-    const double phi = FootpointLatitude(p, northing, k0);
-    const LatitudeTerms q(p, phi);
+    const LatitudeAngle foot = FootpointLatitude(p, northing, k0);
+    const double phi = foot.phi;
+    const LatitudeTerms q(p, foot);
     const double t = q.t, T = q.T, h2 = q.eta2, h4 = h2 * h2;
     const double v = y / (q.N * k0);
     const double v2 = v * v;

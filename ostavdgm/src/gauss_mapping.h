@@ -30,6 +30,7 @@ struct TEllipsoidParams {
     double falseEasting[3];  // [m]
     double scale[3];         // scale on the central meridian
     int32_t zoneFactor[3];   // easting prefix per zone number [m]
+    int32_t arcTerms;        // arcCoef entries built; the rest are 0 and add nothing
 };
 
 // Return codes of GeoToGauss and GaussToGeo.

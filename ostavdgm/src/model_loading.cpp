@@ -53,7 +53,7 @@ bool HeadersPair(const unsigned char* index, const unsigned char* data) {
            Int32At(data + 8) == (a ^ b);
 }
 
-int Load(const std::string& indexPath, OpenFiles& files, int32_t* systemVal) {
+int Load(const std::string& indexPath, OpenFiles& files, off_t* dataSize, int32_t* systemVal) {
     files.index = std::fopen(indexPath.c_str(), "rb");
     if (!files.index) return kNoIndex;
     off_t indexSize = 0;
@@ -67,9 +67,8 @@ int Load(const std::string& indexPath, OpenFiles& files, int32_t* systemVal) {
     if (indexPath.size() < 4) return kNoDataFile;
     const std::string dataPath = indexPath.substr(0, indexPath.size() - 4) + ".dat";
     files.data = std::fopen(dataPath.c_str(), "rb");
-    off_t dataSize = 0;
-    if (!files.data || !FileSize(files.data, &dataSize)) return kNoDataFile;
-    if (dataSize == 0) return kEmpty;
+    if (!files.data || !FileSize(files.data, dataSize)) return kNoDataFile;
+    if (*dataSize == 0) return kEmpty;
 
     unsigned char first[16];
     if (!ReadBlock(files.index, first, sizeof first)) return kReadError;
@@ -113,14 +112,16 @@ extern "C" OSTAVDGM_API void pGitterParams(const char* indexPath, TGitterParams*
     ReleaseModel();
     OpenFiles files;
     int32_t systemVal = 0;
-    const int code = Load(indexPath, files, &systemVal);
+    off_t dataSize = 0;
+    const int code = Load(indexPath, files, &dataSize, &systemVal);
     result->ReturnVal = code;
     if (code != kLoaded) {
         ReleaseModel();
         return;
     }
     ModelState& m = Model();
-    m.data = files.data;
+    // Mapped, not read: a model of several gigabytes loads at once.
+    m.data.Open(files.data, dataSize);
     files.data = nullptr;
     m.dataOpen = true;
     m.loaded = true;

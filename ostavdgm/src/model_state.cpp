@@ -12,8 +12,7 @@ ModelState& Model() {
 void ReleaseModel() {
     ModelState& m = Model();
     std::vector<TIndexRecord>().swap(m.records);
-    if (m.data) std::fclose(m.data);
-    m.data = nullptr;
+    m.data.Close();
     m.dataOpen = false;
     m.loaded = false;
 }

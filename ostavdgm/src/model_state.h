@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "data_file.h"
+
 // One tile record of the index, as stored (four little-endian int32).
 struct TIndexRecord {
     int32_t Key;          // E_km · 10000 + N_km of the tile's south-west corner
@@ -16,9 +18,10 @@ static_assert(sizeof(TIndexRecord) == 16);
 
 constexpr int32_t kConstantSpacing = 100000;
 
+// Loads and releases change it; between them every height only reads it.
 struct ModelState {
     std::vector<TIndexRecord> records;  // sorted by Key
-    std::FILE* data = nullptr;
+    DataFile data;
     bool dataOpen = false;
     bool loaded = false;
 };

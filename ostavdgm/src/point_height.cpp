@@ -1,6 +1,4 @@
 // Terrain height at a point: pPunktHoehe.
-#include <sys/types.h>
-
 #include <cmath>
 #include <cstdint>
 
@@ -40,13 +38,10 @@ int64_t MetresInTile(double v) {
 enum class Node { kValue, kNoValue, kHeaderMismatch };
 
 // The node of a tile at a point [m]; *height gets its value in metres.
-Node ReadNode(std::FILE* data, const TIndexRecord& tile, double x, double y, double* height) {
-    const off_t start = 2 * static_cast<off_t>(tile.DataOffset);
+Node ReadNode(DataFile& data, const TIndexRecord& tile, double x, double y, double* height) {
+    const int64_t start = 2 * static_cast<int64_t>(tile.DataOffset);
     unsigned char header[16];
-    if (fseeko(data, start, SEEK_SET) != 0 || std::fread(header, 1, 16, data) != 16) {
-        ReportFileError(data);
-        return Node::kNoValue;
-    }
+    if (!data.Read(start, sizeof header, header)) return Node::kNoValue;
     if (Int32At(header) != tile.Key || Int32At(header + 4) != tile.Spacing) {
         return Node::kHeaderMismatch;
     }
@@ -57,11 +52,7 @@ Node ReadNode(std::FILE* data, const TIndexRecord& tile, double x, double y, dou
     const int64_t j = MetresInTile(y) * 100 / tile.Spacing;
     if (i < 0 || j < 0 || i >= n || j >= n) return Node::kNoValue;
     unsigned char raw[2];
-    if (fseeko(data, start + 16 + 2 * (i * n + j), SEEK_SET) != 0 ||
-        std::fread(raw, 1, 2, data) != 2) {
-        ReportFileError(data);
-        return Node::kNoValue;
-    }
+    if (!data.Read(start + 16 + 2 * (i * n + j), sizeof raw, raw)) return Node::kNoValue;
     const int16_t v = Int16At(raw);
     if (v == kNoData) return Node::kNoValue;
     *height = v / 10.0;
@@ -75,7 +66,7 @@ int64_t FloorDiv(int64_t a, int64_t d) {
 
 // Inverse-distance mean of the up to four nodes around a point [m] with the
 // given spacing [cm]; each corner is looked up in the tile that holds it.
-int Interpolate(const ModelState& m, double e, double n, int32_t spacing, double* height) {
+int Interpolate(ModelState& m, double e, double n, int32_t spacing, double* height) {
     const int64_t d = spacing;
     const int64_t x0 = FloorDiv(static_cast<int64_t>(std::trunc(e * 100.0)), d) * d;
     const int64_t y0 = FloorDiv(static_cast<int64_t>(std::trunc(n * 100.0)), d) * d;
@@ -84,10 +75,17 @@ int Interpolate(const ModelState& m, double e, double n, int32_t spacing, double
     // South-west, north-west, north-east, south-east, as offsets [cm].
     const int64_t offsets[4][2] = {{0, 0}, {0, d}, {d, d}, {d, 0}};
     double weights = 0.0, sum = 0.0;
+    // The corners mostly lie in one tile: its search is made once.
+    bool searched = false;
+    int64_t lastKey = 0;
+    const TIndexRecord* tile = nullptr;
     for (const auto& o : offsets) {
         const double cx = (x0 + o[0]) * 0.01;
         const double cy = (y0 + o[1]) * 0.01;
-        const TIndexRecord* tile = FindTile(m, TileKey(cx, cy));
+        const int64_t key = TileKey(cx, cy);
+        if (!searched || key != lastKey) tile = FindTile(m, key);
+        searched = true;
+        lastKey = key;
         double h = 0.0;
         if (!tile || ReadNode(m.data, *tile, cx, cy, &h) != Node::kValue) continue;
         const double dist = std::hypot(px - o[0], py - o[1]);
@@ -105,7 +103,7 @@ int Interpolate(const ModelState& m, double e, double n, int32_t spacing, double
 }
 
 int PointHeight(double easting, double northing, double* height) {
-    const ModelState& m = Model();
+    ModelState& m = Model();
     if (!m.loaded) return kNoModel;
     if (!CentimetresFit(easting) || !CentimetresFit(northing)) return kNotConvertible;
     // Tiles are keyed in the zone whose central meridian is nearest the point.

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "model_test_support.h"
 
@@ -17,6 +18,17 @@ int OpenDescriptors() {
         (void)entry;
         ++count;
     }
+    return count;
+}
+
+// Mappings of the file at a canonical path in this process.
+int MappingsOf(const std::string& canonical) {
+    std::ifstream maps("/proc/self/maps");
+    int count = 0;
+    for (std::string line; std::getline(maps, line);)
+        if (line.size() >= canonical.size() &&
+            line.compare(line.size() - canonical.size(), canonical.size(), canonical) == 0)
+            ++count;
     return count;
 }
 
@@ -126,16 +138,21 @@ TEST_F(Loading, IndexPathTooShortForADataPath) {
 
 TEST_F(Loading, ALoadReleasesTheModelBeforeIt) {
     agency_model::Write(StandardModel(), IndexPath());
+    const std::string data =
+        std::filesystem::canonical(agency_model::DataPath(IndexPath())).string();
     const int before = OpenDescriptors();
     ASSERT_EQ(Load(IndexPath()).ReturnVal, 0);
     ASSERT_EQ(Load(IndexPath()).ReturnVal, 0);
-    EXPECT_EQ(OpenDescriptors(), before + 1);  // one data file, held by the model
+    // One data file, held by the model: mapped, or open for the stream reads.
+    EXPECT_EQ(MappingsOf(data), kStreamReads ? 0 : 1);
+    EXPECT_EQ(OpenDescriptors(), before + (kStreamReads ? 1 : 0));
     EXPECT_EQ(HeightAt(3500120.9, 5800340.2).status, 0);
 
     // A failed load leaves nothing open and nothing loaded.
     std::filesystem::remove(agency_model::DataPath(IndexPath()));
     EXPECT_EQ(Load(IndexPath()).ReturnVal, 1);
     EXPECT_EQ(OpenDescriptors(), before);
+    EXPECT_EQ(MappingsOf(data), 0);
     EXPECT_FALSE(ModelLoaded());
 }
 

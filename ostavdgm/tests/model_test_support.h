@@ -10,6 +10,14 @@
 #include "agency_model_writer.h"
 #include "ostavdgm.h"
 
+// The same tests run on the mapped data file (through the deliverable) and on
+// the stream reads that serve a file the system cannot map.
+#ifdef OSTAVDGM_STREAM_READS
+constexpr bool kStreamReads = true;
+#else
+constexpr bool kStreamReads = false;
+#endif
+
 class AgencyModelTest : public ::testing::Test {
   protected:
     void TearDown() override { pGitterEnde(); }

@@ -3,15 +3,19 @@
 #include <unistd.h>
 
 #include <GeographicLib/TransverseMercator.hpp>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <thread>
+#include <vector>
 
 #include "model_test_support.h"
 
 namespace {
 
 using agency_model::Model;
+using agency_model::RampValue;
 using agency_model::StandardModel;
 
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
@@ -147,6 +151,102 @@ TEST_F(PointHeight, NegativeDataOffsetGivesNoValue) {
         {"between four nodes", 3500125.5, 5800345.5, 3, -11111.1},
     });
     EXPECT_NE(testing::internal::GetCapturedStderr().find("ostavdgm.dll"), std::string::npos);
+}
+
+// Puts a tile record's DataOffset (2-byte units) into a written index.
+void SetDataOffset(const std::string& indexPath, int record, uint32_t offset) {
+    std::FILE* f = std::fopen(indexPath.c_str(), "r+b");
+    ASSERT_NE(f, nullptr);
+    const unsigned char bytes[4] = {
+        static_cast<unsigned char>(offset), static_cast<unsigned char>(offset >> 8),
+        static_cast<unsigned char>(offset >> 16), static_cast<unsigned char>(offset >> 24)};
+    std::fseek(f, 16 * (record + 1) + 12, SEEK_SET);  // after the header record
+    std::fwrite(bytes, 1, 4, f);
+    std::fclose(f);
+}
+
+// A tile that lies beyond the end of the data file, wholly or in part, has no
+// value there and says so; the bytes before the end still read.
+TEST_F(PointHeight, TilesReachingPastTheEndOfTheDataFile) {
+    // The standard data file: header, tile 35005800 at byte 16, tile
+    // 35005801 at byte 20032 (each 16 + 20000 bytes), the constant tile.
+    constexpr int64_t kNorthTile = 20032;
+    // The inverse-distance mean of the two southern corners alone.
+    const auto southOnly = [] {
+        const double w1 = 1 / std::pow(std::hypot(550.0, 550.0), 3);
+        const double w2 = 1 / std::pow(std::hypot(450.0, 550.0), 3);
+        return (w1 * RampValue(12, 99) / 10.0 + w2 * RampValue(13, 99) / 10.0) / (w1 + w2);
+    };
+    const struct {
+        const char* what;
+        int64_t dataSize;    // the data file cut to this size; 0: as written
+        uint32_t northTile;  // DataOffset of the northern tile; 0: as written
+        std::vector<HeightCase> heights;
+    } cases[] = {
+        {"nodes cut after 500 of the north tile",
+         kNorthTile + 16 + 1000,
+         0,
+         {{"node before the cut", 3500020.9, 5801340.2, 0, RampValue(2, 34) / 10.0},
+          {"node after the cut", 3500120.9, 5801340.2, 4, kUntouched},
+          {"north corners after the cut", 3500125.5, 5800995.5, 2, southOnly()},
+          {"the south tile whole", 3500120.9, 5800340.2, 0, 127.4}}},
+        {"cut inside the north tile's header",
+         kNorthTile + 8,
+         0,
+         {{"node", 3500020.9, 5801340.2, 4, kUntouched},
+          {"four corners in it", 3500125.5, 5801345.5, 3, -11111.1},
+          {"north corners", 3500125.5, 5800995.5, 2, southOnly()}}},
+        {"north tile offset past the end",
+         0,
+         0x7FFFFFF0u,
+         {{"node", 3500020.9, 5801340.2, 4, kUntouched},
+          {"four corners in it", 3500125.5, 5801345.5, 3, -11111.1},
+          {"north corners", 3500125.5, 5800995.5, 2, southOnly()}}},
+        {"north tile header in the last bytes, its nodes past the end",
+         kNorthTile + 16,
+         0,
+         {{"node", 3500020.9, 5801340.2, 4, kUntouched},
+          {"constant tile", 3501500.5, 5800500.5, 1, 42.0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        agency_model::Write(StandardModel(), IndexPath());
+        if (c.dataSize)
+            ASSERT_EQ(truncate(agency_model::DataPath(IndexPath()).c_str(), c.dataSize), 0);
+        if (c.northTile) SetDataOffset(IndexPath(), 1, c.northTile);
+        ASSERT_EQ(Load(IndexPath()).ReturnVal, 0);
+        testing::internal::CaptureStderr();
+        CheckHeights(c.heights);
+        EXPECT_NE(
+            testing::internal::GetCapturedStderr().find("ostavdgm.dll: unexpected end of file"),
+            std::string::npos);
+        pGitterEnde();
+    }
+}
+
+// Between load and release heights may be asked from several threads: each
+// gets what one thread alone gets, on the mapping and on the stream reads.
+TEST_F(PointHeight, SeveralThreadsGetTheHeightsOfOne) {
+    ASSERT_EQ(WriteAndLoad(StandardModel()).ReturnVal, 0);
+    std::vector<std::pair<double, double>> points;
+    for (int i = 0; i < 400; ++i)
+        points.emplace_back(3500003.7 + 2.5 * i, 5800011.3 + 4.75 * i);  // both grid tiles
+    std::vector<Height> alone;
+    for (const auto& [e, n] : points) alone.push_back(HeightAt(e, n));
+
+    std::vector<std::thread> threads;
+    std::atomic<int> mismatches{0};
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 20; ++round)
+                for (std::size_t k = 0; k < points.size(); ++k) {
+                    const std::size_t i = (k * 7 + t * 101) % points.size();
+                    const Height h = HeightAt(points[i].first, points[i].second);
+                    if (h.status != alone[i].status || h.height != alone[i].height) ++mismatches;
+                }
+        });
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(mismatches.load(), 0);
 }
 
 // A spacing that forms no grid is a tile without values, never a division by 0.

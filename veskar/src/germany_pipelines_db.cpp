@@ -27,9 +27,9 @@ void SampleStateRasters(CTrVeskarState* S, RasterSampler& sample, double B, doub
 
 void SamplePatch(CTrVeskarState* S, RasterSampler& sample, double B, double L, StateTerms& t) {
     const bool counted = S->Is7PState();
-    t.xP = sample(S->GetXPatch(), B, L, counted);
-    t.yP = sample(S->GetYPatch(), B, L, counted);
-    t.Z = sample(S->GetZPatch(), B, L, counted);
+    t.xP = sample(S->GetXPatchRef(), B, L, counted);
+    t.yP = sample(S->GetYPatchRef(), B, L, counted);
+    t.Z = sample(S->GetZPatchRef(), B, L, counted);
 }
 
 }  // namespace
@@ -39,13 +39,13 @@ int CXTrVeskarGermany::TrPointET2DB(const DB_koord* in, DB_koord* out) {
     CTrVeskarState* R = m_dbRefState.get();
     CXLuskSysDtm* Et = m_etrs89State->GetSysDtmTarget();
     CXLuskSysDtm* Rs = R->GetSysDtmSource();
-    CXRaster* rasterN = R->GetDbRefGeoid();
-    CXRaster* rasterZp = R->GetZPatchDhhn92sub();
+    const CXRasterRef rasterN = R->GetDbRefGeoid();
+    const CXRasterRef rasterZp = R->GetZPatchDhhn92sub();
 
     CXKvKoord P(in);
     int result = 100;
     RasterSampler sample(result);
-    TrPointIn2BLH(&P, Et, m_inFormat);
+    if (const int refused = TrPointIn2BLH(&P, Et, m_inFormat)) return refused;
 
     const InputHeight input =
         Etrs89InputHeight(P, in, nullptr, Rs, rasterN, rasterZp, sample, result);
@@ -70,7 +70,7 @@ int CXTrVeskarGermany::TrPointET2DB(const DB_koord* in, DB_koord* out) {
 
     if (input.noHeight) RestoreNoHeight(&P, in);
     if (m_outFormat == 0) return 24;
-    TrPointBLH2Out(&P, Rs, m_outFormat, m_forceStrip);
+    if (const int refused = TrPointBLH2Out(&P, Rs, m_outFormat, m_forceStrip)) return refused;
     *out = P.get_koord();
     return result;
 }
@@ -85,7 +85,7 @@ int CXTrVeskarGermany::TrPointDB2ET(const DB_koord* in, DB_koord* out) {
     CXKvKoord P(in);
     int result = 100;
     RasterSampler sample(result);
-    TrPointIn2BLH(&P, Rt, m_inFormat);
+    if (const int refused = TrPointIn2BLH(&P, Rt, m_inFormat)) return refused;
     const auto toEtrs89 = [&](CXKvKoord& point) {
         ToCartesian(point, Rt);
         Forward(point, Rt);
@@ -121,7 +121,7 @@ int CXTrVeskarGermany::TrPointDB2ET(const DB_koord* in, DB_koord* out) {
         if (m_dc) return 25;
         P.z() = H;
     }
-    TrPointBLH2Out(&P, Es, m_outFormat, m_forceStrip);
+    if (const int refused = TrPointBLH2Out(&P, Es, m_outFormat, m_forceStrip)) return refused;
     *out = P.get_koord();
     return result;
 }
@@ -140,7 +140,7 @@ int CXTrVeskarGermany::TrPointDB2LS(const DB_koord* in, DB_koord* out) {
     CXKvKoord P(in);
     int result = 100;
     RasterSampler sample(result);
-    TrPointIn2BLH(&P, Rt, m_inFormat);
+    if (const int refused = TrPointIn2BLH(&P, Rt, m_inFormat)) return refused;
     const bool noHeight = in->z < kNoHeight;
     if (noHeight) P.z() = m_heightModel->GetNH_DB(m_defaultHeight, &P, nullptr, S, R, nullptr);
     const double H = P.z();
@@ -195,7 +195,7 @@ int CXTrVeskarGermany::TrPointLS2DB(const DB_koord* in, DB_koord* out) {
     CXKvKoord P(in);
     int result = 100;
     RasterSampler sample(result);
-    if (!ReadLandPoint(P, S)) return 105;
+    if (const int refused = ReadLandPoint(P, S)) return refused;
     const bool noHeight = in->z < kNoHeight;
     if (noHeight) P.z() = m_heightModel->GetNH_LS(m_defaultHeight, &P, nullptr, S, nullptr);
     const double H = P.z();
@@ -232,7 +232,7 @@ int CXTrVeskarGermany::TrPointLS2DB(const DB_koord* in, DB_koord* out) {
 
     if (noHeight) RestoreNoHeight(&P, in);
     if (m_outFormat == 0) return 24;
-    TrPointBLH2Out(&P, Rt, m_outFormat, m_forceStrip);
+    if (const int refused = TrPointBLH2Out(&P, Rt, m_outFormat, m_forceStrip)) return refused;
     *out = P.get_koord();
     return result;
 }

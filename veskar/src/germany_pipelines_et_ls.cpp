@@ -27,7 +27,7 @@ int CXTrVeskarGermany::TrPointET2LS(const DB_koord* in, DB_koord* out) {
     CXKvKoord P(in);
     int result = 100;
     RasterSampler sample(result);
-    TrPointIn2BLH(&P, Et, m_inFormat);
+    if (const int refused = TrPointIn2BLH(&P, Et, m_inFormat)) return refused;
 
     const InputHeight input =
         Etrs89InputHeight(P, in, S, Ss, rasters.N, rasters.zp, sample, result);
@@ -107,7 +107,7 @@ int CXTrVeskarGermany::TrPointLS2ET(const DB_koord* in, DB_koord* out) {
     CXKvKoord P(in);
     int result = 100;
     RasterSampler sample(result);
-    if (!ReadLandPoint(P, S)) return 105;
+    if (const int refused = ReadLandPoint(P, S)) return refused;
 
     const bool noHeight = in->z < kNoHeight;
     if (noHeight) P.z() = m_heightModel->GetNH_LS(m_defaultHeight, &P, nullptr, S, nullptr);
@@ -151,7 +151,7 @@ int CXTrVeskarGermany::TrPointLS2ET(const DB_koord* in, DB_koord* out) {
         RestoreNoHeight(&P, in);
     else if (m_dhhn92 && m_outFormat != 0)
         P.z() = ld ? H : G;
-    TrPointBLH2Out(&P, Es, m_outFormat, m_forceStrip);
+    if (const int refused = TrPointBLH2Out(&P, Es, m_outFormat, m_forceStrip)) return refused;
     *out = P.get_koord();
     return result;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "point_steps.h"
+#include "strip_reach.h"
 #include "tr_veskar_germany.h"
 #include "trafokern/kv_exception.h"
 
@@ -21,36 +22,41 @@ int WithName(CXKvPoint* in, CXKvPoint* out, Pipeline pipeline) {
 
 }  // namespace
 
-void CXTrVeskarGermany::TrPointIn2BLH(CXKvKoord* point, CXLuskSysDtm* system, int format) {
+int CXTrVeskarGermany::TrPointIn2BLH(CXKvKoord* point, CXLuskSysDtm* system, int format) {
     switch (format) {
         case 1:
-            return;
-        case 2:
+            return 0;
+        case 2: {
             point->xy2yx();
+            const double strip = StripOfEasting(point->y());
             point->tr_HRh2BLh(system->GetSys());
-            return;
+            return WithinStripReach(*system->GetSys(), strip, point->y()) ? 0 : kBeyondStripReach;
+        }
         case 0:
             point->tr_XYZ2BLh(system->GetSys());
-            return;
+            return 0;
         default:
             throw new CXKvException("TrPointIn2...(), Invalid input format.", 1400);
     }
 }
 
-void CXTrVeskarGermany::TrPointBLH2Out(CXKvKoord* point, CXLuskSysDtm* system, int format,
-                                       int force) {
+int CXTrVeskarGermany::TrPointBLH2Out(CXKvKoord* point, CXLuskSysDtm* system, int format,
+                                      int force) {
     switch (format) {
         case 1:
-            return;
+            return 0;
         case 0:
             point->tr_BLh2XYZ(system->GetSys());
-            return;
+            return 0;
         case 2:
+            // A strip chosen from the longitude always holds the point.
+            if (force && !WithinStripReach(*system->GetSys(), system->GetStrip(), point->y()))
+                return kBeyondStripReach;
             system->SetForceStrip(force);
             point->tr_BLh2HRh(system->GetSys());
             system->SetForceStrip(0);
             point->xy2yx();
-            return;
+            return 0;
         default:
             throw new CXKvException("TrPointBLH2Out(), Invalid format requested.", 1400);
     }
@@ -69,8 +75,8 @@ void CXTrVeskarGermany::NarrowBra7Easting(DB_koord* point) {
 
 InputHeight CXTrVeskarGermany::Etrs89InputHeight(CXKvKoord& P, const DB_koord* in,
                                                  CTrVeskarState* modelState, CXLuskSysDtm* frame,
-                                                 CXRaster* N, CXRaster* zp, RasterSampler& sample,
-                                                 int& result) {
+                                                 const CXRasterRef& N, const CXRasterRef& zp,
+                                                 RasterSampler& sample, int& result) {
     InputHeight height;
     if (in->z < kNoHeight && m_inFormat == 0) result = 101;
     if (in->z < kNoHeight && m_inFormat != 0) {
@@ -89,11 +95,12 @@ InputHeight CXTrVeskarGermany::Etrs89InputHeight(CXKvKoord& P, const DB_koord* i
     return height;
 }
 
-bool CXTrVeskarGermany::ReadLandPoint(CXKvKoord& P, CTrVeskarState* S) {
+int CXTrVeskarGermany::ReadLandPoint(CXKvKoord& P, CTrVeskarState* S) {
     WidenBra7Easting(P.GetKoord());
-    TrPointIn2BLH(&P, S->GetSysDtmTarget(), m_inFormat);
+    const int refused = TrPointIn2BLH(&P, S->GetSysDtmTarget(), m_inFormat);
+    if (refused) return refused;
     const double BL[2] = {P.x(), P.y()};
-    return S->IsInside(BL);
+    return S->IsInside(BL) ? 0 : 105;
 }
 
 int CXTrVeskarGermany::WriteLandPoint(CXKvKoord& P, const DB_koord* in, bool noHeight,
@@ -102,7 +109,8 @@ int CXTrVeskarGermany::WriteLandPoint(CXKvKoord& P, const DB_koord* in, bool noH
     if (m_outFormat == 0) return 24;
     const double BL[2] = {P.x(), P.y()};
     if (!S->IsInside(BL)) return 105;
-    TrPointBLH2Out(&P, S->GetSysDtmSource(), m_outFormat, m_forceStrip);
+    const int refused = TrPointBLH2Out(&P, S->GetSysDtmSource(), m_outFormat, m_forceStrip);
+    if (refused) return refused;
     NarrowBra7Easting(P.GetKoord());
     *out = P.get_koord();
     return result;
@@ -140,7 +148,8 @@ int CXTrVeskarGermany::GetNormalHeightET(const DB_koord* point, double* height) 
     if (!height) return 100;
     *height = 0;
     CXKvKoord copy = point ? CXKvKoord(point) : CXKvKoord();
-    TrPointIn2BLH(&copy, m_etrs89State->GetSysDtmTarget(), m_inFormat);
+    const int refused = TrPointIn2BLH(&copy, m_etrs89State->GetSysDtmTarget(), m_inFormat);
+    if (refused) return refused;
     *height = m_heightModel->GetNH_ET(m_defaultHeight, &copy, nullptr, nullptr);
     return 0;
 }
@@ -150,7 +159,8 @@ int CXTrVeskarGermany::GetNormalHeightDB(const DB_koord* point, double* height) 
     *height = 0;
     CXLuskSysDtm* Rt = m_dbRefState->GetSysDtmTarget();
     CXKvKoord copy = point ? CXKvKoord(point) : CXKvKoord();
-    TrPointIn2BLH(&copy, Rt, m_inFormat);
+    const int refused = TrPointIn2BLH(&copy, Rt, m_inFormat);
+    if (refused) return refused;
     CXKvKoord K = copy;
     K.z() = 0;
     ToCartesian(K, Rt);
@@ -167,7 +177,8 @@ int CXTrVeskarGermany::GetNormalHeightLS(const DB_koord* point, double* height) 
     *height = 0;
     CTrVeskarState* S = m_7P ? m_currentState->Get7PState() : m_currentState;
     CXKvKoord copy = point ? CXKvKoord(point) : CXKvKoord();
-    if (!ReadLandPoint(copy, S)) return 105;
+    const int refused = ReadLandPoint(copy, S);
+    if (refused) return refused;
     *height = m_heightModel->GetNH_LS(m_defaultHeight, &copy, nullptr, S, nullptr);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "trafokern/kv_koord.h"
 #include "trafokern/lusk_sys_dtm.h"
 #include "trafokern/raster.h"
+#include "trafokern/raster_shared_cells.h"
 
 namespace veskar {
 
@@ -41,22 +42,24 @@ inline CXKvKoord PositionOnly(const CXKvKoord& p) {
 }
 
 // Samples rasters at positions in radians; each failed sample of a counted
-// raster adds 1 to result.
+// raster adds 1 to result. Rasters sampled at one position that share their
+// grid find their cell once. One per point.
 class RasterSampler {
   public:
     explicit RasterSampler(int& result) : m_result(result) {}
 
     // 0 for an absent raster, which is not sampled; a failed sample gives
     // what the raster left.
-    double operator()(CXRaster* raster, double B, double L, bool counted = true) {
-        if (!raster) return 0;
+    double operator()(const CXRasterRef& raster, double B, double L, bool counted = true) {
+        if (!raster.raster) return 0;
         double value = 0;
-        if (!raster->InterpolBilinear(B * kRadToDeg, L * kRadToDeg, value) && counted) ++m_result;
+        if (!m_cells.Interpol(raster, B * kRadToDeg, L * kRadToDeg, value) && counted) ++m_result;
         return value;
     }
 
   private:
     int& m_result;
+    CXRasterSharedCells m_cells;
 };
 
 // A Landessystem point carried into DB_REF: to cartesian on the state's
@@ -72,7 +75,7 @@ inline void StateToDbRef(CXKvKoord& p, CXLuskSysDtm* St, CXLuskSysDtm* Rt) {
 // carried into DB_REF, and H is raised by the geoid there less the height
 // gained on the way.
 inline double BranHeight(const CXKvKoord& p, double H, CXLuskSysDtm* St, CXLuskSysDtm* Rt,
-                         CXRaster* geoid, RasterSampler& sample) {
+                         const CXRasterRef& geoid, RasterSampler& sample) {
     CXKvKoord K = PositionOnly(p);
     K.z() = H + 45;
     StateToDbRef(K, St, Rt);
@@ -94,16 +97,16 @@ struct LandRasters {
     LandRasters(CTrVeskarState* S, CTrVeskarState* R, bool ld)
         : N(R->GetDbRefGeoid()),
           zp(R->GetZPatchDhhn92sub()),
-          nn(ld ? nullptr : R->GetRestfehlerNNUndulation()),
+          nn(ld ? CXRasterRef() : R->GetRestfehlerNNUndulation()),
           pB(S->GetPosDiffB()),
           pL(S->GetPosDiffL()),
-          pH(ld ? nullptr : S->GetPosDiffH()),
+          pH(ld ? CXRasterRef() : S->GetPosDiffH()),
           rB(S->GetRestfehlerB()),
           rL(S->GetRestfehlerL()),
-          xP(S->GetXPatch()),
-          yP(S->GetYPatch()),
-          Z(ld ? nullptr : S->GetZPatch()) {}
-    CXRaster *N, *zp, *nn, *pB, *pL, *pH, *rB, *rL, *xP, *yP, *Z;
+          xP(S->GetXPatchRef()),
+          yP(S->GetYPatchRef()),
+          Z(ld ? CXRasterRef() : S->GetZPatchRef()) {}
+    CXRasterRef N, zp, nn, pB, pL, pH, rB, rL, xP, yP, Z;
 };
 
 }  // namespace veskar

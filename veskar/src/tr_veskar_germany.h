@@ -99,7 +99,9 @@ class CXTrVeskarGermany {
     // failed raster sample (101 to start with for cartesian input without
     // height); 6 no current state; 24 cartesian on a DB_REF or Landessystem
     // side; 25 DHHN92 heights with DC; 96 (LS2ET) LD flag neither 0 nor 1,
-    // out untouched; 105 outside the state. Out is reset on every failure.
+    // out untouched; 105 outside the state, or beyond the reach of a forced
+    // strip or zone or of the one an input easting names (strip_reach.h).
+    // Out is reset on every failure.
     virtual int TrPointET2LS(CXKvPoint* in, CXKvPoint* out);
     virtual int TrPointET2LS(const DB_koord* in, DB_koord* out);
     virtual int TrPointET2DB(CXKvPoint* in, CXKvPoint* out);
@@ -114,7 +116,8 @@ class CXTrVeskarGermany {
     virtual int TrPointLS2ET(const DB_koord* in, DB_koord* out);
     // The height model's normal height of the point in the input format, with
     // the set-up's default height: 0; 100 height null; 105 (LS) outside the
-    // state; 6 (LS) no current state.
+    // state, or beyond the reach of the strip an input easting names; 6 (LS)
+    // no current state.
     virtual int GetNormalHeightET(const DB_koord* point, double* height);
     virtual int GetNormalHeightDB(const DB_koord* point, double* height);
     virtual int GetNormalHeightLS(const DB_koord* point, double* height);
@@ -152,10 +155,13 @@ class CXTrVeskarGermany {
     static int CheckCoordFormat(int format);
 
     // Format 1 unchanged, 2 projected (easting first), 0 cartesian, into
-    // geographic on the system; 1400 for another format.
-    void TrPointIn2BLH(CXKvKoord* point, CXLuskSysDtm* system, int format);
+    // geographic on the system; 1400 for another format. 0, or 105 when the
+    // point lies beyond the reach of the strip or zone its easting names.
+    [[nodiscard]] int TrPointIn2BLH(CXKvKoord* point, CXLuskSysDtm* system, int format);
     // Geographic into the format; force is the force-strip flag used for 2.
-    void TrPointBLH2Out(CXKvKoord* point, CXLuskSysDtm* system, int format, int force);
+    // 0, or 105 (the point untouched) when the point lies beyond the reach of
+    // the forced strip or zone.
+    [[nodiscard]] int TrPointBLH2Out(CXKvKoord* point, CXLuskSysDtm* system, int format, int force);
 
   protected:
     // Gives the set-up's strip to both records of a state.
@@ -173,11 +179,12 @@ class CXTrVeskarGermany {
     // sets result to 101.
     veskar::InputHeight Etrs89InputHeight(CXKvKoord& P, const DB_koord* in,
                                           CTrVeskarState* modelState, CXLuskSysDtm* frame,
-                                          CXRaster* N, CXRaster* zp, veskar::RasterSampler& sample,
-                                          int& result);
+                                          const CXRasterRef& N, const CXRasterRef& zp,
+                                          veskar::RasterSampler& sample, int& result);
     // A Landessystem input point into geographic on S's target system
-    // (BRA7 eastings widened); false when S refuses its position.
-    bool ReadLandPoint(CXKvKoord& P, CTrVeskarState* S);
+    // (BRA7 eastings widened): 0, or 105 when the strip of its easting
+    // cannot carry it or S refuses its position.
+    [[nodiscard]] int ReadLandPoint(CXKvKoord& P, CTrVeskarState* S);
     // The end of a pipeline into the Landessystem of S: the no-height rule,
     // 24 for cartesian output, 105 outside S, else P written to out through
     // S's source system and `result` returned.

@@ -120,13 +120,13 @@ void CTrVeskarState::DeleteLibraryPatch() {
 }
 
 void CTrVeskarState::TakeComponents() {
-    m_xPatch = m_patch->GetComponentX();
-    m_yPatch = m_patch->GetComponentY();
-    m_zPatch = m_patch->GetComponentZ();
+    m_xPatch = CXRasterRef::Of(m_patch->GetComponentX());
+    m_yPatch = CXRasterRef::Of(m_patch->GetComponentY());
+    m_zPatch = CXRasterRef::Of(m_patch->GetComponentZ());
 }
 
 void CTrVeskarState::SetPatch(CXVeskarPatchRO* patch) {
-    m_xPatch = m_yPatch = m_zPatch = nullptr;
+    m_xPatch = m_yPatch = m_zPatch = CXRasterRef();
     if (patch != m_patch) DeleteLibraryPatch();
     m_patch = patch;
     if (m_patch) TakeComponents();
@@ -266,13 +266,13 @@ CXGridsDE* CTrVeskarState::GetPosDiffH() {
     return m_posDiffH;
 }
 CXRaster* CTrVeskarState::GetXPatch() {
-    return m_xPatch;
+    return m_xPatch.raster;
 }
 CXRaster* CTrVeskarState::GetYPatch() {
-    return m_yPatch;
+    return m_yPatch.raster;
 }
 CXRaster* CTrVeskarState::GetZPatch() {
-    return m_zPatch;
+    return m_zPatch.raster;
 }
 CXGridsDE* CTrVeskarState::GetZPatchDhhn92sub() {
     return m_zPatchDhhn92sub;

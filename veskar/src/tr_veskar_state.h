@@ -13,6 +13,7 @@
 #include "trafokern/dgm.h"
 #include "trafokern/polynom.h"
 #include "trafokern/raster.h"
+#include "trafokern/raster_shared_cells.h"
 #include "trafokern/veskar_patch_ro.h"
 #include "trafokerndata/grids_de.h"
 
@@ -96,6 +97,10 @@ class CTrVeskarState : public CXCoordSystem {
     virtual CXRaster* GetXPatch();
     virtual CXRaster* GetYPatch();
     virtual CXRaster* GetZPatch();
+    // The same components with their kinds, for sampling in shared cells.
+    const CXRasterRef& GetXPatchRef() const { return m_xPatch; }
+    const CXRasterRef& GetYPatchRef() const { return m_yPatch; }
+    const CXRasterRef& GetZPatchRef() const { return m_zPatch; }
     virtual CXGridsDE* GetZPatchDhhn92sub();
     // Empty without patch.
     virtual wxString GetPatchFileName();
@@ -141,9 +146,10 @@ class CTrVeskarState : public CXCoordSystem {
     long ReadFilePatch();
 
     CXVeskarPatchRO* m_patch = nullptr;
-    CXRaster* m_xPatch = nullptr;
-    CXRaster* m_yPatch = nullptr;
-    CXRaster* m_zPatch = nullptr;
+    // The patch's components with their kinds.
+    CXRasterRef m_xPatch;
+    CXRasterRef m_yPatch;
+    CXRasterRef m_zPatch;
     bool m_patchFromFile = false;
     bool m_patchLoaded = false;
 };

@@ -206,16 +206,18 @@ TEST_F(CapiScenario, PointCalls) {
         int code;
     };
     const FailedSetUp failures[] = {
-        {"XXXX", "ETLS", 0, 6},       {nullptr, "ETLS", 0, 6},       {"NISA7P_P53", nullptr, 0, 7},
-        {"NISA7P_P53", "ETXX", 0, 7}, {"NISA7P_P53", "ETLS", 3, 24},
+        {"XXXX", "ETLS", 0, 6},           {nullptr, "ETLS", 0, 6},
+        {"NISA7P_P53", nullptr, 0, 7},    {"NISA7P_P53", "ETXX", 0, 7},
+        {"NISA7P_P53", "ETLS", 3, 24},    {"NISA7P_P53", "ETLS", 4, 24},
+        {"NISA7P_P53", "ETLS", -1, 1400}, {"NISA7P_P53", "LSET", -2, 1400},
     };
     for (const FailedSetUp& f : failures) {
         const char* mode = f.mode == nullptr ? "null" : f.mode;
         ASSERT_EQ(lib->VeskarStructInit(h, "NISA7P_P53", "ETLS", 0, 0, 0.0, 0, 0), 0);
         const int code = lib->VeskarStructInit(h, f.land, f.mode, f.type, 0, 0.0, 0, 0);
-        EXPECT_EQ(code, f.code) << mode;
-        EXPECT_EQ(lib->VeskarStructEx2(h, &etrs, &out), 5) << mode;
-        EXPECT_TRUE(AllZero(out)) << mode;
+        EXPECT_EQ(code, f.code) << mode << " type " << f.type;
+        EXPECT_EQ(lib->VeskarStructEx2(h, &etrs, &out), 5) << mode << " type " << f.type;
+        EXPECT_TRUE(AllZero(out)) << mode << " type " << f.type;
     }
     // Type 1 makes the ETRS89 side cartesian: the output lies on the globe.
     ASSERT_EQ(lib->VeskarStructInit(h, "NISA7P_P53", "LSET", 1, 0, 0.0, 0, 0), 0);

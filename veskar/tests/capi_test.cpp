@@ -245,6 +245,47 @@ TEST_F(Capi, ConversionsInTheProcessSystem) {
     EXPECT_NEAR(back.x, in.x, 1e-10);
     EXPECT_NEAR(back.y, in.y, 1e-10);
 
+    // A strip or zone further than 6.5 degrees from the point is refused
+    // both ways; the neighbouring ones within it work.
+    struct Reach {
+        const char* projection;
+        int strip;
+        double lon;  // degrees
+        int code;
+    };
+    const Reach reaches[] = {
+        {"GK", 1, 9.45, 0},   {"GK", 1, 9.55, 105}, {"GK", 5, 8.55, 0},
+        {"GK", 5, 8.45, 105}, {"UTM", 31, 9.45, 0}, {"UTM", 31, 9.55, 105},
+    };
+    for (const Reach& r : reaches) {
+        SCOPED_TRACE(testing::Message() << r.projection << " " << r.strip << " at " << r.lon);
+        const bool utm = r.projection[1] == 'T';
+        ASSERT_EQ(lib->VeskarInitSystem(utm ? "GRS80" : "BESSEL", r.projection, r.strip, 1, 0, 0, 0,
+                                        0, 0),
+                  0);
+        const DB_koord point{52.4 * kDeg, r.lon * kDeg, 81.25, 0, 0, 0, 0, 0, 0};
+        DB_koord projected;
+        EXPECT_EQ(lib->VeskarStructllh2RHhEx(&point, &projected), r.code);
+        // The same easting from an exact projection, read back.
+        const GeographicLib::TransverseMercator tm(utm ? 6378137.0 : 6377397.155,
+                                                   utm ? 1 / 298.257222101 : 1 / 299.1528128,
+                                                   utm ? 0.9996 : 1.0);
+        const double lon0 = utm ? (r.strip - 30) * 6.0 - 3 : 3.0 * r.strip;
+        double e, n;
+        tm.Forward(lon0, 52.4, r.lon, e, n);
+        const DB_koord easting{r.strip * 1e6 + 5e5 + e, n, 81.25, 0, 0, 0, 0, 0, 0};
+        DB_koord geographic;
+        EXPECT_EQ(lib->VeskarStructRHh2llhEx(&easting, &geographic), r.code);
+        if (r.code == 0) {
+            EXPECT_NEAR(projected.x, easting.x, 1e-3);
+            EXPECT_NEAR(geographic.y, point.y, 1e-9);
+        } else {
+            EXPECT_EQ(projected.x, 0);
+            EXPECT_EQ(geographic.y, 0);
+        }
+    }
+    ASSERT_EQ(lib->VeskarInitSystem("BESSEL", "GK", 3, 1, 0, 0, 0, 0, 0), 0);
+
     WxLogCapture log;
     testing::internal::CaptureStderr();
     EXPECT_EQ(lib->VeskarInitSystem("NOSUCH", "GK", 3, 1, 0, 0, 0, 0, 0), 21);

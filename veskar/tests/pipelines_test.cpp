@@ -192,7 +192,7 @@ TEST_F(Pipelines, ResultCodes) {
     CXKvKoord p(in);
     CXLuskSysDtm* system = g.GetEtrs89State()->GetSysDtmTarget();
     try {
-        g.TrPointIn2BLH(&p, system, 3);
+        (void)g.TrPointIn2BLH(&p, system, 3);
         ADD_FAILURE() << "no exception";
     } catch (CXKvException* e) {
         EXPECT_EQ(e->GetCode(), 1400);
@@ -200,7 +200,7 @@ TEST_F(Pipelines, ResultCodes) {
         delete e;
     }
     try {
-        g.TrPointBLH2Out(&p, system, -1, 0);
+        (void)g.TrPointBLH2Out(&p, system, -1, 0);
         ADD_FAILURE() << "no exception";
     } catch (CXKvException* e) {
         EXPECT_EQ(e->GetCode(), 1400);

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -35,17 +36,30 @@ std::vector<unsigned char> ReadFile(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::vector<unsigned char> PgmGeoid() {
-    const std::string header = "P5\n# Offset -108\n# Scale 0.003\n72 37\n65535\n";
-    std::vector<unsigned char> bytes(header.begin(), header.end());
-    for (int iy = 0; iy < 37; ++iy) {
-        for (int ix = 0; ix < 72; ++ix) {
-            const unsigned raw = 30000 + 10 * ix + 20 * iy;
-            bytes.push_back(static_cast<unsigned char>(raw >> 8));
-            bytes.push_back(static_cast<unsigned char>(raw & 0xff));
+std::vector<unsigned char> PgmGeoid(int width, int height, double offset, double scale,
+                                    const std::function<unsigned(int ix, int iy)>& raw) {
+    // The shortest text that reads back as the same double.
+    const auto shortest = [](double value) {
+        std::array<char, 32> text;
+        return std::string(text.data(), std::to_chars(text.begin(), text.end(), value).ptr);
+    };
+    const std::string text = "P5\n# Offset " + shortest(offset) + "\n# Scale " + shortest(scale) +
+                             '\n' + std::to_string(width) + ' ' + std::to_string(height) +
+                             "\n65535\n";
+    std::vector<unsigned char> bytes(text.begin(), text.end());
+    for (int iy = 0; iy < height; ++iy) {
+        for (int ix = 0; ix < width; ++ix) {
+            const unsigned value = raw(ix, iy);
+            bytes.push_back(static_cast<unsigned char>(value >> 8));
+            bytes.push_back(static_cast<unsigned char>(value & 0xff));
         }
     }
     return bytes;
+}
+
+std::vector<unsigned char> PgmGeoid() {
+    return PgmGeoid(72, 37, -108, 0.003,
+                    [](int ix, int iy) { return unsigned(30000 + 10 * ix + 20 * iy); });
 }
 
 double PgmGeoidHeight(double lat, double lon) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,9 +29,13 @@ class TempDir {
 void WriteFile(const std::filesystem::path& path, const std::vector<unsigned char>& bytes);
 std::vector<unsigned char> ReadFile(const std::filesystem::path& path);
 
-// The synthetic 5' geoid in GeographicLib's PGM format: 72 × 37 nodes, row 0
-// at 90° N, column 0 at 0° E, raw value 30000 + 10 · ix + 20 · iy, offset
-// -108 m, scale 0.003 m.
+// A geoid in GeographicLib's PGM format: width × height nodes, row iy at
+// 90° - iy · 180° / (height - 1), column ix at ix · 360° / width, height [m]
+// = offset + scale · raw (ix, iy).
+std::vector<unsigned char> PgmGeoid(int width, int height, double offset, double scale,
+                                    const std::function<unsigned(int ix, int iy)>& raw);
+// The synthetic 5' geoid: 72 × 37 nodes, raw value 30000 + 10 · ix + 20 · iy,
+// offset -108 m, scale 0.003 m.
 std::vector<unsigned char> PgmGeoid();
 // Its height [m] at (lat, lon) away from the wrap (20° < lon < 340°).
 double PgmGeoidHeight(double lat, double lon);

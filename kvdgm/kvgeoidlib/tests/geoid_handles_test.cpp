@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <GeographicLib/Constants.hpp>
+#include <GeographicLib/Ellipsoid.hpp>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <thread>
 
@@ -150,6 +152,89 @@ TEST(GeographiclibGeoid, SlopesOfTheLinearField) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(ge, 0.0);
     EXPECT_TRUE(std::isfinite(gn));
+}
+
+// A smooth field that no cubic reproduces [m], and its derivatives by the
+// radian of latitude and of longitude.
+double SinesField(double lat, double lon) {
+    const double phi = lat * M_PI / 180, lambda = lon * M_PI / 180;
+    return 3 * std::sin(6 * lambda) + 2 * std::cos(8 * phi) + std::cos(4 * phi + 5 * lambda);
+}
+double SinesByLat(double lat, double lon) {
+    const double phi = lat * M_PI / 180, lambda = lon * M_PI / 180;
+    return -16 * std::sin(8 * phi) - 4 * std::sin(4 * phi + 5 * lambda);
+}
+double SinesByLon(double lat, double lon) {
+    const double phi = lat * M_PI / 180, lambda = lon * M_PI / 180;
+    return 18 * std::cos(6 * lambda) - 5 * std::sin(4 * phi + 5 * lambda);
+}
+
+// The field on a 1° grid as egm96-5, quantised to 0.2 mm.
+struct SinesDir {
+    TempDir dir;
+    SinesDir() {
+        constexpr double offset = -6.5, scale = 0.0002;
+        geoid_test::WriteFile(
+            dir.path() / "egm96-5.pgm",
+            geoid_test::PgmGeoid(360, 181, offset, scale, [&](int ix, int iy) {
+                return unsigned(std::lround((SinesField(90 - iy, ix) - offset) / scale));
+            }));
+    }
+};
+
+TEST(GeographiclibGeoid, SlopesOnNearAndBetweenGridLines) {
+    SinesDir sines;
+    KvGeographiclibGeoid geoid(1, sines.dir.str());
+    const GeographicLib::Ellipsoid wgs84(GeographicLib::Constants::WGS84_a(),
+                                         GeographicLib::Constants::WGS84_f());
+    // Grid rows and columns lie on whole degrees; the slopes' step is 1e-5°.
+    const struct {
+        const char* where;
+        double lat, lon;
+        bool onOrNear;
+    } cases[] = {
+        {"between rows and columns", 52.3, 9.7, false},
+        {"between, southern hemisphere", -33.4, 151.2, false},
+        {"between, west of 180°", 10.5, 200.5, false},
+        {"between, near a cell's middle", -61.55, -120.45, false},
+        {"on a node", 52, 9, true},
+        {"on a node in the south", -45, -120, true},
+        {"on a row", 52, 9.7, true},
+        {"on a column", 52.3, 9, true},
+        {"on the column of 0°", 20.5, 0, true},
+        {"on the column of 180°", -10.5, 180, true},
+        {"on the column of 180° as -180°", -10.5, -180, true},
+        {"1e-6° north of a row", 52 + 1e-6, 9.7, true},
+        {"1e-6° south of a row", 52 - 1e-6, 9.7, true},
+        {"within the step north of a row", 52 + 6e-6, 9.7, true},
+        {"within the step south of a row", 52 - 6e-6, 9.7, true},
+        {"two steps south of a row", 52 - 2e-5, 9.7, true},
+        {"1e-6° east of a column", 52.3, 9 + 1e-6, true},
+        {"within the step west of a column", 52.3, 9 - 6e-6, true},
+        {"within the steps of a node", 52 - 3e-6, 9 + 3e-6, true},
+    };
+    // The cubic's own error in the slope on this grid, measured at 2.9e-9
+    // between the lines and 1.8e-9 on or near them (gradients up to 3.6e-6);
+    // a stencil across a grid line measured the step between two cells'
+    // polynomials, up to 1.4e-5.
+    constexpr double kTolerance = 5e-9;
+    double worstBetween = 0, worstOnOrNear = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        int status = 0;
+        double gn = 0, ge = 0;
+        geoid.Height(c.lat, c.lon, &status, &gn, &ge);
+        ASSERT_EQ(status, 0);
+        const double north = SinesByLat(c.lat, c.lon) / wgs84.MeridionalCurvatureRadius(c.lat);
+        const double east = SinesByLon(c.lat, c.lon) /
+                            (wgs84.TransverseCurvatureRadius(c.lat) * std::cos(c.lat * M_PI / 180));
+        EXPECT_NEAR(gn, north, kTolerance);
+        EXPECT_NEAR(ge, east, kTolerance);
+        double& worst = c.onOrNear ? worstOnOrNear : worstBetween;
+        worst = std::fmax(worst, std::fmax(std::fabs(gn - north), std::fabs(ge - east)));
+    }
+    std::printf("worst slope error between grid lines %.3g, on or near them %.3g\n", worstBetween,
+                worstOnOrNear);
 }
 
 TEST(GeographiclibGeoid, LatitudeOutsideIsAnErrorNotANaN) {

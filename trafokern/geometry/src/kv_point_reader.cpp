@@ -86,27 +86,34 @@ double ParseValue(const wxString& token) {
 
 // The next logical line: comment lines echoed and passed over, lines ending
 // in a backslash joined. A joined line with a note is dropped whole, with all
-// its continuation lines; a bad physical line ends the logical line there.
+// its continuation lines; a bad physical line ends the logical line there. A
+// joined line that begins with a lone "#" is a comment too: taken as a point
+// named "#", it would be written as a line that reads back as a comment.
 template <class Lines>
 Logical NextLogicalLine(wxString& line, Lines& in, wxTextOutputStream* echo, int* lineCounter) {
     wxString physical;
-    if (!ReadPhysicalLine(physical, in, lineCounter)) return Logical::kBad;
-    while (IsComment(physical)) {
-        if (echo) echo->WriteString(physical + "\n");
+    for (;;) {
         if (!ReadPhysicalLine(physical, in, lineCounter)) return Logical::kBad;
+        while (IsComment(physical)) {
+            if (echo) echo->WriteString(physical + "\n");
+            if (!ReadPhysicalLine(physical, in, lineCounter)) return Logical::kBad;
+        }
+        if (physical.empty()) return Logical::kNothing;
+        line = physical;
+        bool dropped = false;
+        while (line.Contains('\\')) {
+            wxString next;
+            if (!ReadPhysicalLine(next, in, lineCounter)) return Logical::kBad;
+            dropped = dropped || HasHashAfterName(line);
+            line = line.BeforeLast('\\') + next;
+        }
+        if (dropped) {
+            line.clear();
+            return Logical::kNothing;
+        }
+        if (!IsComment(line)) return Logical::kLine;
+        if (echo) echo->WriteString(line + "\n");
     }
-    if (physical.empty()) return Logical::kNothing;
-    line = physical;
-    bool dropped = false;
-    while (line.Contains('\\')) {
-        wxString next;
-        if (!ReadPhysicalLine(next, in, lineCounter)) return Logical::kBad;
-        dropped = dropped || HasHashAfterName(line);
-        line = line.BeforeLast('\\') + next;
-    }
-    if (!dropped) return Logical::kLine;
-    line.clear();
-    return Logical::kNothing;
 }
 
 template <class Lines>

@@ -47,6 +47,30 @@ void SkipValues(WordReader& in, int rows, int columns) {
     }
 }
 
+// Bytes from the read position to the end of the file.
+long long BytesLeft(std::FILE* file) {
+    const long here = std::ftell(file);
+    if (here < 0 || std::fseek(file, 0, SEEK_END) != 0) return 0;
+    const long end = std::ftell(file);
+    std::fseek(file, here, SEEK_SET);
+    return end > here ? end - here : 0;
+}
+
+// Refuses a block whose sizes promise more values than the rest of the file
+// can hold (every value takes a character and a separator, the last one no
+// separator), before its storage is reserved: a short file must not make the
+// matrix reserve gigabytes of zeros. Negative sizes are left to the
+// reservation, which refuses them.
+void CheckBlockFits(std::FILE* file, const char* path, int number, int rows, int columns) {
+    if (rows <= 0 || columns <= 0) return;
+    const long long promised = static_cast<long long>(rows) * columns;
+    if (promised <= (BytesLeft(file) + 1) / 2) return;
+    trafokern::MatrixFail(CFormat("\nload_matrix: Die Datei *%s* enthaelt weniger Werte, als "
+                                  "Matrix Nr %d (%i x %i) verlangt.\nload_matrix: Abbruch !!!\n",
+                                  path, number, rows, columns),
+                          1);
+}
+
 }  // namespace
 
 void CXMatrix::matrix_output() const {
@@ -150,9 +174,14 @@ void CXMatrix::LoadBlock(const char* path, int block, bool ask) {
     in.Word(name);
     rows = 0;
     columns = 0;
-    for (int number = 1; number < block && ReadSizes(in, rows, columns); ++number)
+    // Every block passed over is held to its sizes too: when the file has
+    // fewer blocks than asked for, the last one's sizes are reserved.
+    int number = 1;
+    for (; number < block && ReadSizes(in, rows, columns); ++number) {
+        CheckBlockFits(file.get(), path, number, rows, columns);
         SkipValues(in, rows, columns);
-    ReadSizes(in, rows, columns);
+    }
+    if (ReadSizes(in, rows, columns)) CheckBlockFits(file.get(), path, number, rows, columns);
     reserviere_Matrix_speicher(rows, columns);
     for (long k = 0; k < Count() && in.Number(m_elements[k]); ++k) {
     }

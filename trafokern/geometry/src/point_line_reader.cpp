@@ -47,6 +47,10 @@ bool IsComment(std::string_view line) {
     return Tokenize(line, &first, 1) == 1 && first == "#";
 }
 
+void Echo(wxTextOutputStream* echo, std::string_view comment) {
+    if (echo) echo->WriteString(wxString::FromUTF8(comment.data(), comment.size()) + "\n");
+}
+
 // A "#" behind the first token (see ReadPoint's joined lines).
 bool HasHashAfterName(std::string_view line) {
     size_t i = 0;
@@ -257,36 +261,43 @@ bool PointLineReader::ReadPhysical(int* lineCounter) {
 PointLineReader::Logical PointLineReader::NextLogical(std::string_view& line,
                                                       wxTextOutputStream* echo, int* lineCounter,
                                                       bool stopAtComment) {
-    if (!ReadPhysical(lineCounter)) return Logical::kBad;
-    while (!m_overlong && IsComment(m_text)) {
-        if (echo) echo->WriteString(wxString::FromUTF8(m_text.data(), m_text.size()) + "\n");
-        if (stopAtComment) return Logical::kComment;
+    for (;;) {
         if (!ReadPhysical(lineCounter)) return Logical::kBad;
-    }
-    bool overlong = m_overlong;
-    if (m_text.empty() && !overlong) return Logical::kNothing;
-    if (m_text.find('\\') == std::string_view::npos) {
-        line = m_text;
-        return overlong ? Logical::kBad : Logical::kLine;
-    }
-    m_joined.assign(m_text);
-    bool dropped = false;
-    while (m_joined.find('\\') != std::string::npos) {
-        if (!ReadPhysical(lineCounter)) return Logical::kBad;
-        overlong = overlong || m_overlong;
-        dropped = dropped || HasHashAfterName(m_joined);
-        m_joined.erase(m_joined.rfind('\\'));
-        m_joined.append(m_text);
-        if (m_joined.size() > kMaxLineBytes) {
-            // Its end is found as that of an overlong physical line.
-            overlong = true;
-            m_joined.assign(m_joined.find('\\') != std::string::npos ? 1 : 0, '\\');
+        while (!m_overlong && IsComment(m_text)) {
+            Echo(echo, m_text);
+            if (stopAtComment) return Logical::kComment;
+            if (!ReadPhysical(lineCounter)) return Logical::kBad;
         }
+        bool overlong = m_overlong;
+        if (m_text.empty() && !overlong) return Logical::kNothing;
+        if (m_text.find('\\') == std::string_view::npos) {
+            line = m_text;
+            return overlong ? Logical::kBad : Logical::kLine;
+        }
+        m_joined.assign(m_text);
+        bool dropped = false;
+        while (m_joined.find('\\') != std::string::npos) {
+            if (!ReadPhysical(lineCounter)) return Logical::kBad;
+            overlong = overlong || m_overlong;
+            dropped = dropped || HasHashAfterName(m_joined);
+            m_joined.erase(m_joined.rfind('\\'));
+            m_joined.append(m_text);
+            if (m_joined.size() > kMaxLineBytes) {
+                // Its end is found as that of an overlong physical line.
+                overlong = true;
+                m_joined.assign(m_joined.find('\\') != std::string::npos ? 1 : 0, '\\');
+            }
+        }
+        if (overlong) return Logical::kBad;
+        if (dropped) return Logical::kNothing;
+        // As ReadPoint: a joined line that begins with a lone "#" is a comment.
+        if (!IsComment(m_joined)) {
+            line = m_joined;
+            return Logical::kLine;
+        }
+        Echo(echo, m_joined);
+        if (stopAtComment) return Logical::kComment;
     }
-    if (overlong) return Logical::kBad;
-    if (dropped) return Logical::kNothing;
-    line = m_joined;
-    return Logical::kLine;
 }
 
 void PointLineParser::SetName(CXKvPoint& point, std::string_view name) {

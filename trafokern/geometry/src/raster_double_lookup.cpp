@@ -22,6 +22,12 @@ int CellIndex(double a, long n) {
     return static_cast<int>(a + 1e-9);
 }
 
+// The fraction of a cell that an offset from its lower node line covers; one
+// expression for both ways of locating a cell, so that both give the same bits.
+inline double CellFraction(double offset, double width) {
+    return offset / width;
+}
+
 }  // namespace
 
 int CXRasterDouble::GetIndexX(double x, int row) const {
@@ -80,17 +86,37 @@ bool CXRasterDouble::InterpolBilinear(const double& x, const double& y, double& 
     if (!ExistNode(col + 1, row + 1)) return false;
     // The upper row is read at the lower row's column index. The indices are
     // checked again for classes that change the lookups.
-    const int corners[] = {GetIndex(row, col), GetIndex(row + 1, col), GetIndex(row, col + 1),
-                           GetIndex(row + 1, col + 1)};
-    if (*std::min_element(std::begin(corners), std::end(corners)) < 0) return false;
-    const double g = m_nodes[corners[0]];
-    const double h = m_nodes[corners[1]];
-    const double l = m_nodes[corners[2]];
-    const double m = m_nodes[corners[3]];
-    if (g == kMissingNode || h == kMissingNode || l == kMissingNode || m == kMissingNode)
-        return false;
-    const double fy = (y - m_originY - row * m_widthY) / m_widthY;
-    const double fx = (x - m_originX - m_offsetX[row] - col * m_widthX) / m_widthX;
-    value = ((1 - fy) * g + fy * h) * (1 - fx) + ((1 - fy) * l + fy * m) * fx;
+    Cell cell;
+    cell.row = row;
+    cell.corners[0] = GetIndex(row, col);
+    cell.corners[1] = GetIndex(row + 1, col);
+    cell.corners[2] = GetIndex(row, col + 1);
+    cell.corners[3] = GetIndex(row + 1, col + 1);
+    if (*std::min_element(std::begin(cell.corners), std::end(cell.corners)) < 0) return false;
+    cell.fy = CellFraction(y - m_originY - row * m_widthY, m_widthY);
+    cell.fx = CellFraction(x - m_originX - m_offsetX[row] - col * m_widthX, m_widthX);
+    return InterpolCell(cell, value);
+}
+
+bool CXRasterDouble::LocateCell(double x, double y, Cell& cell) const {
+    // InterpolBilinear's steps through this class's own lookups, not the
+    // virtual ones a derived class may change; no index found here can be one
+    // that GetIndex would refuse.
+    const std::size_t rows = m_nX.size();
+    const int row = CellIndex((y - m_originY) / m_widthY, static_cast<long>(rows));
+    if (row < 0 || static_cast<std::size_t>(row) + 1 >= rows) return false;
+    const std::uint32_t lower = m_nX[row];
+    const int col = CellIndex((x - m_offsetX[row] - m_originX) / m_widthX, lower);
+    if (col < 0 || static_cast<std::uint32_t>(col) + 1 >= lower) return false;
+    if (static_cast<std::uint32_t>(col) + 1 >= m_nX[row + 1]) return false;
+    const int start = static_cast<int>(m_rowStart[row]) + col;
+    const int above = static_cast<int>(m_rowStart[row + 1]) + col;
+    cell.row = row;
+    cell.corners[0] = start;
+    cell.corners[1] = above;
+    cell.corners[2] = start + 1;
+    cell.corners[3] = above + 1;
+    cell.fy = CellFraction(y - m_originY - row * m_widthY, m_widthY);
+    cell.fx = CellFraction(x - m_originX - m_offsetX[row] - col * m_widthX, m_widthX);
     return true;
 }

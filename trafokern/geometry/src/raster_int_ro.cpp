@@ -34,7 +34,8 @@ template <class Record>
 CXRasterIntRo<Record>::~CXRasterIntRo() = default;
 
 template <class Record>
-bool CXRasterIntRo<Record>::Locate(double x, double y, Cell& cell) const {
+bool CXRasterIntRo<Record>::LocateCell(double x, double y, Cell& cell) const {
+    if (!Readable()) return false;
     const Record& r = *m_record;
     if (!Split((y - r.y0) / r.dy, static_cast<std::uint32_t>(m_rowStart.size()), cell.row, cell.fy))
         return false;
@@ -42,27 +43,17 @@ bool CXRasterIntRo<Record>::Locate(double x, double y, Cell& cell) const {
         return false;
     // The upper row is read at the same column: it needs that column's
     // right-hand node too.
-    return cell.col + 1 < static_cast<std::int64_t>(r.nX[cell.row + 1]);
+    if (!(cell.col + 1 < static_cast<std::int64_t>(r.nX[cell.row + 1]))) return false;
+    cell.lower = m_rowStart[cell.row] + cell.col;
+    cell.upper = m_rowStart[cell.row + 1] + cell.col;
+    return static_cast<std::uint64_t>(cell.upper + 1) < m_nodes;
 }
 
 template <class Record>
 bool CXRasterIntRo<Record>::InterpolBilinear(const double& x, const double& y, double& value) {
+    Cell cell;
     value = 0;
-    if (!m_record || m_record->values.empty()) return false;
-    // The record must still have the geometry the table was built from.
-    if (m_record->nX.size() != m_rowStart.size() || m_record->values.size() != m_nodes)
-        return false;
-    Cell c;
-    if (!Locate(x, y, c)) return false;
-    const std::uint16_t* v = m_record->values.data();
-    const std::int64_t i0 = m_rowStart[c.row] + c.col;
-    const std::int64_t i1 = m_rowStart[c.row + 1] + c.col;
-    if (static_cast<std::uint64_t>(i1 + 1) >= m_nodes) return false;
-    const double raw = (v[i0 + 1] * c.fx + v[i0] * (1 - c.fx)) * (1 - c.fy) +
-                       (v[i1 + 1] * c.fx + v[i1] * (1 - c.fx)) * c.fy;
-    const double scale = m_record->scale == 0 ? 1.0 : m_record->scale;
-    value = raw / scale + m_record->offset;
-    return true;
+    return LocateCell(x, y, cell) && InterpolCell(cell, value);
 }
 
 template class CXRasterIntRo<SRaster_tag>;

@@ -136,6 +136,10 @@ int CXRasterX::ReadRasterBinShort(wxFileName& name, long offset) {
     const Geometry g = ReadGeometry(in, compressed);
     std::unique_ptr<ByteRaster> raster =
         trafokern::NewByteRaster(g.x0, g.y0, g.nx, g.ny, g.dx, g.dy);
+    // Counts that give no cell describe no raster (negative ones failed
+    // above); 0 along x with millions of rows would cost the short form a
+    // row length per row to write.
+    if (raster->cells.empty()) ThrowUnknownFormat();
     if (compressed) {
         // A file that ends before every cell is covered fails like a run of 0.
         trafokern::RunFiller filler(raster->cells);

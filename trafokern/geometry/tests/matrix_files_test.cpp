@@ -80,8 +80,6 @@ TEST(MatrixFile, DamagedFilesEndTheListingWhereTheyStopMakingSense) {
         {"a word as size", "n 1 1 7 one 1 8", 1, Rows{{7}}, " Matrix Nr 1  Format: 1, 1\n", ""},
         {"negative sizes take no storage", "n -2 3 1 1 5", 1, Rows{},
          " Matrix Nr 1  Format: -2, 3\n Matrix Nr 2  Format: 1, 1\n", "zu wenig Speicher\n"},
-        {"sizes beyond the int range of elements", "n 100000 100000 1 2", 1, Rows{},
-         " Matrix Nr 1  Format: 100000, 100000\n", "zu wenig Speicher\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -95,6 +93,52 @@ TEST(MatrixFile, DamagedFilesEndTheListingWhereTheyStopMakingSense) {
     EXPECT_TRUE(std::isnan(special.values[0][0]));
     EXPECT_EQ(special.values[0][1], -INFINITY);
     EXPECT_EQ(special.values[0][2], 2.5);
+}
+
+TEST(MatrixFile, BlocksThatPromiseMoreValuesThanTheFileHoldsAreRefused) {
+    TempDir dir;
+    struct Case {
+        const char* what;
+        const char* text;
+        int block;
+        int refusedBlock;  // 0: loaded
+        const char* format;
+    } cases[] = {
+        // 16 bytes that once reserved 12.8 GB of zeros.
+        {"a huge block with one value", "n\n40000 40000 1\n", 1, 1, "40000 x 40000"},
+        {"the same block passed over for a later one", "n\n40000 40000 1\n", 2, 1, "40000 x 40000"},
+        {"a product beyond the int range", "n 2000000000 2000000000 1", 1, 1,
+         "2000000000 x 2000000000"},
+        {"one value short of the sizes", "n 1 1 5 2 2 1 2 3", 2, 2, "2 x 2"},
+        {"the values exactly filling the rest", "n 1 1 5 2 2 1 2 3 4", 2, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir.Write("short.txt", c.text);
+        CXMatrix m(1, 1);
+        m.set_element(0, 0, 7);
+        testing::internal::CaptureStdout();
+        const auto e = Thrown([&] { m.load_matrix(path.c_str(), c.block); });
+        const std::string output = testing::internal::GetCapturedStdout();
+        if (c.refusedBlock == 0) {
+            EXPECT_EQ(e, nullptr);
+            EXPECT_EQ(ValuesOf(m), (Rows{{1, 2}, {3, 4}}));
+            continue;
+        }
+        ASSERT_NE(e, nullptr);
+        const std::string message = "\nload_matrix: Die Datei *" + path +
+                                    "* enthaelt weniger Werte, als Matrix Nr " +
+                                    std::to_string(c.refusedBlock) + " (" + c.format +
+                                    ") verlangt.\nload_matrix: Abbruch !!!\n";
+        EXPECT_EQ(e->GetCode(), 1);
+        EXPECT_EQ(e->GetMessage().utf8_string(), message);
+        EXPECT_TRUE(output.ends_with(kStars +
+                                     std::string("\n Bitte Nummer der zu ladenen Matrix "
+                                                 "eingeben: ") +
+                                     message));
+        // Refused before anything was reserved: the matrix is as it was.
+        EXPECT_EQ(ValuesOf(m), (Rows{{7}}));
+    }
 }
 
 TEST(MatrixFile, LongNamesAreReadWhole) {

@@ -276,6 +276,58 @@ TEST(PointLineReader, AgreesWithReadPointOnAForwardOnlyStream) {
         }
 }
 
+// Blank lines joined to a lone "#" make a comment, not a point named "#",
+// which would be written as a line that reads back as a comment; a "#" joined
+// to a word stays a point name. Both readers agree, and what they read is
+// written and read back as the same points.
+TEST(PointLineReader, AJoinedLineThatBeginsWithALoneHashIsAComment) {
+    const struct {
+        const char* label;
+        std::string bytes;
+        std::vector<std::string> names;
+        std::string echoed;
+    } cases[] = {
+        {"blank line joined to a comment",
+         "  \\\n# 1000 2000 3\nP2 1000 2000 4\n",
+         {"P2"},
+         "  # 1000 2000 3\n"},
+        {"backslash alone, then a lone #, then an empty line",
+         "\\\n#\n\nP2 1000 2000 4\n",
+         {"P2"},
+         "#\n"},
+        {"two continuations",
+         "\\\n \\\n# 1000 2000 3\nP2 1000 2000 4\n",
+         {"P2"},
+         " # 1000 2000 3\n"},
+        {"# joined to a word", "  \\\n#x 1000 2000 3\n", {"#x"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        wxMemoryInputStream reference(c.bytes.data(), c.bytes.size());
+        const Reading expected = ReadWithReadPoint(reference, ReadMode::k3D, true);
+        for (size_t block : kBlocks) {
+            wxMemoryInputStream in(c.bytes.data(), c.bytes.size());
+            ExpectSame(expected, ReadWithBlocks(in, ReadMode::k3D, block, 0),
+                       "block " + std::to_string(block));
+        }
+        EXPECT_EQ(expected.echoed, c.echoed);
+        std::vector<std::string> names;
+        std::string written;
+        for (const Outcome& o : expected.calls) {
+            if (o.result != 0) continue;
+            names.push_back(o.name);
+            CXKvPoint p(wxString::FromUTF8(o.name), 1000, 2000, 3, 0, 0, 0, 0, 0, 0);
+            written += WrittenText([&](wxTextOutputStream& out) { p.PunktOutSol(out); });
+        }
+        EXPECT_EQ(names, c.names);
+        wxMemoryInputStream again(written.data(), written.size());
+        std::vector<std::string> reread;
+        for (const Outcome& o : ReadWithReadPoint(again, ReadMode::k3D, false).calls)
+            if (o.result == 0) reread.push_back(o.name);
+        EXPECT_EQ(reread, c.names);
+    }
+}
+
 TEST(PointLineReader, AFailingStreamThrowsTheReadError) {
     for (const char* bytes : {"", "P1 1 2 3\n", "P1 1 2 \\\n", "P1 1 2 3\r"}) {
         ForwardOnlyStream in(bytes, wxSTREAM_READ_ERROR);

@@ -124,6 +124,12 @@ TEST_F(RasterX, BadFilesFailAndLeaveTheRasterAsItWas) {
         {"cells overflow", CompressedFile(kCompressed21, 100000, 100000).str(), 1103,
          "not enough memory"},
         {"negative columns", CompressedFile(kCompressed21, 2, -3).str(), 1103, "not enough memory"},
+        // 297 bytes that once gave a raster whose short form took 1.6 GB.
+        {"no cells along x", CompressedFile(kCompressed21, 400000000, 0).str() + "\x07", 12,
+         unknown},
+        {"no rows, compressed", CompressedFile(kCompressed21, 0, 3).str() + runs, 12, unknown},
+        {"no rows, short", Geometry(kShort21, 0).str() + kCells, 12, unknown},
+        {"rows of no cells, short", Geometry(kShort21, 2).I32(0).I32(0).str(), 12, unknown},
     };
     SetExample();
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 // The hard constraints along the lines of the partition in the batch mode:
 // continuity between neighbouring polynomials and zero value on the border.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -43,13 +44,21 @@ void CKvTrModelGrid::SamplePoint(const double ends[4], int count, int j, double&
     GetConstrCoords(&x1, &y1, &x2, &y2, &x, &y, count, GetSampleNumber(count, j));
 }
 
+int CKvTrModelGrid::LineSamples(const SPolynomData& block, const SLine& line) {
+    // A line of no length counts as one of constant x: its samples coincide.
+    if (line.start->x == line.end->x) return block.m;
+    if (line.start->y == line.end->y) return block.n;
+    return block.m + block.n - 1;
+}
+
 void CKvTrModelGrid::ObserveContinuity(const SPolynomData& p, const SPolynomData& r,
                                        const SLine& line, long order, const char* message) {
     if (p.n == 0 || r.n == 0) return;
     double ends[4];
     ConstraintLineEnds(line, order, message, ends);
-    const bool oblique = line.start->x != line.end->x && line.start->y != line.end->y;
-    const int count = p.n + (oblique ? r.n - 1 : 0);
+    // The difference of the two vanishes along the whole line once it
+    // vanishes at as many samples as the higher of their degrees needs.
+    const int count = std::max(LineSamples(p, line), LineSamples(r, line));
     Reserve(&m_A0, m_Reserved.a0, p.count);
     Reserve(&m_A1, m_Reserved.a1, r.count);
     CXPolynomArt* art = m_PolynomGrid->GetPolArt();
@@ -80,9 +89,10 @@ void CKvTrModelGrid::ObserveBorderZero(const SPolynomData& p, const SLine& line,
     CXPolynomArt* art = m_PolynomGrid->GetPolArt();
     SRow row;
     row.Add(p.start, p.count, m_A0);
-    for (int j = 1; j <= p.n; ++j) {
+    const int count = LineSamples(p, line);
+    for (int j = 1; j <= count; ++j) {
         double x, y;
-        SamplePoint(ends, p.n, j, x, y);
+        SamplePoint(ends, count, j, x, y);
         BasisValues(art, p, x, y, m_A0);
         IntroduceRow(row, 0, 0, true);
     }

@@ -101,10 +101,11 @@ void CKvTrModelGrid::ObservePoly2BorderDeriv(CXPolynom* p, SLine* line, long ord
     SRow row;
     row.Add(block.start, block.count, m_A0);
     row.Add(block.start, block.count, m_A1);
-    for (int j = 1; j <= block.n; ++j) {
+    const int count = LineSamples(block, *line);
+    for (int j = 1; j <= count; ++j) {
         double x, y, xm, ym;
-        SamplePoint(ends, block.n, j, x, y);
-        SamplePoint(moved, block.n, j, xm, ym);
+        SamplePoint(ends, count, j, x, y);
+        SamplePoint(moved, count, j, xm, ym);
         BasisValues(art, block, x, y, m_A0);
         BasisValues(art, block, xm, ym, m_A1);
         for (int k = 0; k < block.count; ++k) m_A1[k] = -m_A1[k];

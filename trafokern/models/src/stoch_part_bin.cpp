@@ -2,9 +2,11 @@
 #include <wx/log.h>
 
 #include <cmath>
+#include <unordered_set>
 
 #include "file_part.h"
 #include "stoch_part_format.h"
+#include "trafokern/kv_exception.h"
 #include "trafokern/stoch_part.h"
 
 using trafokern::Fits;
@@ -31,6 +33,13 @@ bool OpenPart(wxFile& file, const wxString& path) {
     return file.Open(path, wxFile::read);
 }
 
+void ThrowDuplicateId(std::uint32_t id, std::size_t entry, const wxString& path) {
+    throw new CXKvException(
+        wxString::Format("duplicate point id %lu in entry %lu of file %s",
+                         static_cast<unsigned long>(id), static_cast<unsigned long>(entry), path),
+        507);
+}
+
 }  // namespace trafokern
 
 namespace {
@@ -54,8 +63,12 @@ long CXTrStochPart::ReadStochPartRtcmBin(wxFileName& file, long offset) {
     // A count the file cannot hold is refused before anything is allocated.
     if (!Fits(part.count, trafokern::kPlainEntrySize, in)) return 0;
     part.Points.resize(part.count);
-    for (SStPartPoint& p : part.Points)
+    std::unordered_set<std::uint32_t> ids;
+    for (std::size_t i = 0; i < part.Points.size(); ++i) {
+        SStPartPoint& p = part.Points[i];
         if (!ReadEntry(in, p)) return 0;
+        if (!ids.insert(p.id).second) trafokern::ThrowDuplicateId(p.id, i + 1, file.GetFullPath());
+    }
     m_StochPart = std::move(part);
     for (const SStPartPoint& p : m_StochPart.Points) EnterEntry(p);
     ComputeStdDevs();

@@ -93,7 +93,7 @@ void CXTrStochPart::ReadRefStatIds(wxFileName& file) {
     m_coordsByName.clear();
     m_coordsById.clear();
     wxString line;
-    while (lines.Next(line)) {
+    for (int number = 1; lines.Next(line); ++number) {
         if (line.Find('#') != wxNOT_FOUND) continue;
         const std::vector<wxString> tokens = trafokern::Tokens(line);
         std::uint32_t id = 0;
@@ -103,6 +103,10 @@ void CXTrStochPart::ReadRefStatIds(wxFileName& file) {
             wxLogMessage("error while reading ref stations id file %s\n", path);
             continue;
         }
+        // The later line replaces the earlier one, but not unnoticed.
+        if (Find(m_coordsById, id))
+            wxLogMessage("station id %lu given again in line %d of ref stations id file %s\n",
+                         static_cast<unsigned long>(id), number, path);
         auto record =
             std::make_unique<SPoint3D>(SPoint3D{id, xyz[0], xyz[1], xyz[2], tokens[1], nullptr});
         ReplaceRecord(m_coordsById, m_coordsByName, std::move(record));

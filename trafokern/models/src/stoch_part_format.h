@@ -36,4 +36,9 @@ bool CodeOfPrecision(double precision, std::uint32_t& code);
 // Opens path for reading without a log line; false when it cannot.
 bool OpenPart(wxFile& file, const wxString& path);
 
+// Refuses a binary part in which a second entry (counted from 1 over the
+// whole part) carries an id already held: the ids are the keys of the
+// reference points, so one of the two would be lost on writing.
+[[noreturn]] void ThrowDuplicateId(std::uint32_t id, std::size_t entry, const wxString& path);
+
 }  // namespace trafokern

@@ -50,6 +50,7 @@ long CXTrStochPartGroups::ReadStochPartRtcmBin(wxFileName& file, long offset) {
     std::uint32_t groups = 0;
     SStochPartGroupsHeader header;
     bool ok = ReadHeader(in, header, groups) && Fits(groups, trafokern::kGroupHeaderSize, in);
+    std::size_t entries = 0;
     for (std::uint32_t g = 0; ok && g < groups; ++g) {
         std::uint32_t n = 0, code = 0, bits[3] = {0, 0, 0};
         ok = in.Get(n) && in.Get(code) && in.Get(bits[0]) && in.Get(bits[1]) && in.Get(bits[2]) &&
@@ -66,6 +67,12 @@ long CXTrStochPartGroups::ReadStochPartRtcmBin(wxFileName& file, long offset) {
             GroupedPoint p;
             ok = ReadPoint(in, p);
             if (!ok) break;
+            ++entries;
+            if (Find(m_residualsById, p.entry.id)) {
+                ClearAll();
+                CXTrStochPart::ClearAll();
+                trafokern::ThrowDuplicateId(p.entry.id, entries, file.GetFullPath());
+            }
             p.entry.bitsX = bits[0];
             p.entry.bitsY = bits[1];
             p.entry.bitsZ = bits[2];

@@ -162,6 +162,44 @@ TEST_F(StochPartBinary, TruncatedPartsReadAsNothing) {
     }
 }
 
+// The ids are the keys of the reference points: a part that gives one id
+// twice would keep two points in its interpolation and write one.
+TEST_F(StochPartBinary, DuplicateIdsAreRefusedNamingTheIdAndTheEntry) {
+    std::vector<SStPartPoint> twice = kEntries;
+    twice.push_back(kEntries[0]);
+    twice.back().x += 1000;
+    Bytes grouped;
+    GroupedHeader(grouped, 2, 2);
+    GroupHeader(grouped, 1, 1, 2, 3, 1);
+    Point(grouped, {5, 1000.5, 2000.25, 10.0, 2, 3, 1, 1, 0, 0});
+    GroupHeader(grouped, 2, 1, 2, 3, 1);
+    Point(grouped, {6, 1010.5, 2000.25, 11.0, 0, 1, 1, 0, 0, 1});
+    Point(grouped, {5, 1020.5, 2000.25, 12.0, 0, 1, 1, 0, 0, 1});
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* message;
+    } cases[] = {
+        {"plain form", PlainPart(3, twice).str(), "duplicate point id 4 in entry 3 of file "},
+        {"grouped form, across groups", grouped.str(), "duplicate point id 5 in entry 3 of file "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        wxFileName file = WritePart(c.bytes);
+        CXTrStochPartComp part;
+        SStochasticPartV2 held = Record(kEntries);
+        part.SetSStochPart(&held);
+        auto thrown = Catch([&] { part.ReadStochPartRtcmBin(file, kPrefix); });
+        EXPECT_EQ(thrown.code, 507);
+        EXPECT_EQ(thrown.message, c.message + Path("part.bin"));
+        // Nothing of the refused part is held.
+        EXPECT_TRUE(part.GetSStochPart()->Points.empty());
+        EXPECT_EQ(Residual(part, "4"), nullptr);
+        EXPECT_EQ(Residual(part, "6"), nullptr);
+        EXPECT_TRUE(part.GetGroups().empty());
+    }
+}
+
 TEST_F(StochPartBinary, MissingFileGivesZeroAndKeepsThePoints) {
     CXTrStochPartComp part;
     SStochasticPartV2 held = Record(kEntries);

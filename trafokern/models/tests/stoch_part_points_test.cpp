@@ -80,6 +80,9 @@ TEST_F(StochPartFiles, StationIdFile) {
     WxLogCapture log;
     part.ReadRefStatIds(ids);
     EXPECT_TRUE(Logged(log, "error while reading ref stations id file " + Path("ids.txt")));
+    // The later line of an id replaces the earlier one, with a word about it.
+    EXPECT_TRUE(Logged(
+        log, "station id 2 given again in line 8 of ref stations id file " + Path("ids.txt")));
     EXPECT_EQ(Coordinate(part, "TWO")->x, 103);
     EXPECT_EQ(Coordinate(part, "TWO")->partner, Residual(part, "2"));
     EXPECT_EQ(Coordinate(part, "SEVEN"), nullptr);

@@ -24,6 +24,7 @@ struct ExpectedPolynom {
 };
 #include "tr_model_batch_expected.inc"
 
+using model_test::AlongLine;
 using model_test::kHalfCell;
 using model_test::PartitionFiles;
 
@@ -168,17 +169,6 @@ TEST(TrModelBatchTest, AgreesWithTheExactConstrainedSolution) {
     std::printf("worst deviation from the exact solution: %.3g\n", worst);
 }
 
-// Samples of a line and its parallels at the given offsets to the left.
-template <class F>
-void AlongLine(const SLine& line, double offset, F&& f) {
-    const double dx = line.end->x - line.start->x, dy = line.end->y - line.start->y;
-    const double len = std::hypot(dx, dy);
-    for (int k = 0; k < 20; ++k) {
-        const double t = (k + 0.5) / 20;
-        f(line.start->x + t * dx - offset * dy / len, line.start->y + t * dy + offset * dx / len);
-    }
-}
-
 TEST(TrModelBatchTest, NeighboursAgreeAlongInnerLinesAndTheirParallels) {
     struct Case {
         long stet;
@@ -207,24 +197,29 @@ TEST(TrModelBatchTest, NeighboursAgreeAlongInnerLinesAndTheirParallels) {
 }
 
 TEST(TrModelBatchTest, BorderOrderZeroMakesThePolynomialsVanishOnTheBorder) {
-    Batch b(2, 2, "3 3 3 3 3 3");
-    AddFixtureAreas(b, true);
-    b.SetUp(-1, 0);
-    std::string out;
-    testing::internal::CaptureStdout();
-    b.model->Compute(b.model->GetPolynomGrid()->GetPolynomListX(), b.model->GetPolyMapX(), 0);
-    out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("PATCH Einfuehrung der Randbedingungen an Aussenkante\n"),
-              std::string::npos);
-    double worst = 0;
-    for (const SLine* line : *b.model->GetPolygonList()->GetOutsideLines()) {
-        const wxString& cell = line->firstArea == "-1" ? line->secondArea : line->firstArea;
-        CXPolyWithParent* p = b.X(cell.c_str());
-        AlongLine(*line, 0, [&](double x, double y) {
-            worst = std::fmax(worst, std::fabs(p->GetPolynomValue(x, y)));
-        });
+    // Along the border lines of constant x the polynomials vary with m, along
+    // those of constant y with n.
+    for (const char* degrees : {"3 3 3 3 3 3", "4 3 4 3 4 3", "3 5 3 5 3 5"}) {
+        SCOPED_TRACE(degrees);
+        Batch b(2, 2, degrees);
+        AddFixtureAreas(b, true);
+        b.SetUp(-1, 0);
+        std::string out;
+        testing::internal::CaptureStdout();
+        b.model->Compute(b.model->GetPolynomGrid()->GetPolynomListX(), b.model->GetPolyMapX(), 0);
+        out = testing::internal::GetCapturedStdout();
+        EXPECT_NE(out.find("PATCH Einfuehrung der Randbedingungen an Aussenkante\n"),
+                  std::string::npos);
+        double worst = 0;
+        for (const SLine* line : *b.model->GetPolygonList()->GetOutsideLines()) {
+            const wxString& cell = line->firstArea == "-1" ? line->secondArea : line->firstArea;
+            CXPolyWithParent* p = b.X(cell.c_str());
+            AlongLine(*line, 0, [&](double x, double y) {
+                worst = std::fmax(worst, std::fabs(p->GetPolynomValue(x, y)));
+            });
+        }
+        EXPECT_LT(worst, 1e-9);
     }
-    EXPECT_LT(worst, 1e-9);
 }
 
 TEST(TrModelBatchTest, WithoutConstraintsEachPolynomialIsItsOwnFit) {

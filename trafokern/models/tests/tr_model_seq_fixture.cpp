@@ -46,7 +46,11 @@ void WindowProbe::ReallocMem(double** buffer, int n) {
     CKvTrModelGrid::ReallocMem(buffer, n);
 }
 
-FieldGrid::FieldGrid(int rows, int cols, const std::string& degrees, const std::string& empty) {
+FieldGrid::FieldGrid(int rows, int cols, const std::string& degrees, const std::string& empty)
+    : FieldGrid(
+          rows, cols, [&](int, int) { return degrees; }, empty) {}
+
+FieldGrid::FieldGrid(int rows, int cols, const CellDegrees& degrees, const std::string& empty) {
     areas.DeleteContents(true);
     files = WritePartition(dir, "", rows, cols);
     std::string config, source, target;
@@ -55,7 +59,7 @@ FieldGrid::FieldGrid(int rows, int cols, const std::string& degrees, const std::
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             const std::string cell = "A_" + std::to_string(r) + "_" + std::to_string(c);
-            config += PolConfigLine(cell, files, degrees);
+            config += PolConfigLine(cell, files, degrees(r, c));
             if (cell == empty) continue;
             for (int k = 0; k < 9; ++k) {
                 const double x = 2 * kHalfCell * (c + place[k % 3]);

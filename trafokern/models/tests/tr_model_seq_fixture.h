@@ -4,6 +4,7 @@
 #pragma once
 
 #include <climits>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,11 +44,15 @@ class WindowProbe : public CKvTrModelGrid {
     int failAbove = INT_MAX;
 };
 
+// The degrees "mX nX mY nY mZ nZ" of cell (r, c).
+using CellDegrees = std::function<std::string(int r, int c)>;
+
 // rows x cols cells "A_r_c" with the given degrees; one area "field" with
 // nine points in every cell but the one named empty (none: "").
 struct FieldGrid {
     FieldGrid(int rows, int cols, const std::string& degrees = "3 3 3 3 3 3",
               const std::string& empty = "");
+    FieldGrid(int rows, int cols, const CellDegrees& degrees, const std::string& empty = "");
     // Stet order, border order and radius; the other values are the
     // batch tests' (normalisation the half cell).
     void SetUp(long stet, long border, double radius);

@@ -89,7 +89,9 @@ VESKAR_API int GetPatchVersion(void* handle, const char* code);
 
 /* Transformation: type chooses the format of the ETRS89 side (0 geographic,
  * 1 cartesian, 2 projected); the other side is projected. strip 0 is
- * automatic; the reserved arguments are ignored. */
+ * automatic; the reserved arguments are ignored. A point further than 6.5
+ * degrees of longitude from the central meridian of the strip or zone that
+ * strip forces, or that its own easting names, is refused with 105. */
 VESKAR_API int VeskarStructInit(void* handle, const char* land, const char* mode, int type,
                                 int reserved1, double height, int reserved2, int strip);
 VESKAR_API int VeskarStructEx2(void* handle, const DB_koord* in, DB_koord* out);
@@ -104,7 +106,9 @@ VESKAR_API int VeskarFileEx(void* handle, const char* land, const char* mode, in
 VESKAR_API int VeskarFile(void* handle, const char* land, const char* mode, int type, int reserved1,
                           double height, const char* infile, const char* outfile);
 
-/* Conversions in the process-wide system set by VeskarInitSystem. */
+/* Conversions in the process-wide system set by VeskarInitSystem; the
+ * projected ones refuse a point beyond the reach of a Gauss-Krueger strip or
+ * UTM zone as the transformation does (105, out cleared). */
 VESKAR_API int VeskarInitSystem(const char* ellipsoid, const char* projection, int strip,
                                 int forceStrip, double lat0, double lon0, double falseEasting,
                                 double falseNorthing, double scale);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "capi_guard.h"
+#include "strip_reach.h"
 #include "trafokern/kv_koord.h"
 #include "trafokern/lusk_sys_dtm.h"
 #include "veskar/veskar_capi.h"
@@ -61,7 +62,8 @@ int ConvertWithEllipsoid(const DB_koord* in, DB_koord* out, const char* ellipsoi
     });
 }
 
-// A conversion in the process-wide system; 22 before VeskarInitSystem.
+// A conversion in the process-wide system, giving its own result; 22 before
+// VeskarInitSystem.
 template <class Convert>
 int ConvertInProcessSystem(const DB_koord* in, DB_koord* out, const char* notSetLine,
                            Convert&& convert) {
@@ -71,8 +73,7 @@ int ConvertInProcessSystem(const DB_koord* in, DB_koord* out, const char* notSet
             std::fputs(notSetLine, stderr);
             return 22;
         }
-        convert(ProcessSystem().GetSys());
-        return 0;
+        return convert(ProcessSystem().GetSys());
     });
 }
 
@@ -112,30 +113,47 @@ int VeskarStructxyz2llh(const DB_koord* in, DB_koord* out, const char* ellipsoid
 
 int VeskarStructllh2xyzEx(const DB_koord* in, DB_koord* out) {
     return ConvertInProcessSystem(in, out, "VeskarStructllh2xyz error while initializing system\n",
-                                  [&](LUSK_SYS_DTM* sys) { tr_BLh2XYZ(in, sys, out, nullptr); });
+                                  [&](LUSK_SYS_DTM* sys) {
+                                      tr_BLh2XYZ(in, sys, out, nullptr);
+                                      return 0;
+                                  });
 }
 
 int VeskarStructxyz2llhEx(const DB_koord* in, DB_koord* out) {
-    return ConvertInProcessSystem(in, out,
-                                  "VeskarStructxyz2llhEx error while initializing system\n",
-                                  [&](LUSK_SYS_DTM* sys) { tr_XYZ2BLh(in, sys, out, nullptr); });
+    return ConvertInProcessSystem(
+        in, out, "VeskarStructxyz2llhEx error while initializing system\n", [&](LUSK_SYS_DTM* sys) {
+            tr_XYZ2BLh(in, sys, out, nullptr);
+            return 0;
+        });
 }
 
+// A forced strip or zone carries only the points within its reach; out is
+// cleared for the others.
 int VeskarStructllh2RHhEx(const DB_koord* in, DB_koord* out) {
-    return ConvertInProcessSystem(in, out, "VeskarStructllh2RHhEx system is not initialized\n",
-                                  [&](LUSK_SYS_DTM* sys) {
-                                      tr_BLh2HRh(in, sys, out, nullptr);
-                                      CXKvKoord::xy2yx(out);
-                                  });
+    return ConvertInProcessSystem(
+        in, out, "VeskarStructllh2RHhEx system is not initialized\n", [&](LUSK_SYS_DTM* sys) {
+            if (sys->pjc.force_strip &&
+                !veskar::WithinStripReach(*sys, sys->pjc.pjc_strip, in->y)) {
+                *out = DB_koord{};
+                return veskar::kBeyondStripReach;
+            }
+            tr_BLh2HRh(in, sys, out, nullptr);
+            CXKvKoord::xy2yx(out);
+            return 0;
+        });
 }
 
+// Likewise for the strip or zone the easting names.
 int VeskarStructRHh2llhEx(const DB_koord* in, DB_koord* out) {
-    return ConvertInProcessSystem(in, out, "VeskarStructRHh2llhEx system is not initialized\n",
-                                  [&](LUSK_SYS_DTM* sys) {
-                                      DB_koord swapped = *in;
-                                      CXKvKoord::xy2yx(&swapped);
-                                      tr_HRh2BLh(&swapped, sys, out, nullptr);
-                                  });
+    return ConvertInProcessSystem(
+        in, out, "VeskarStructRHh2llhEx system is not initialized\n", [&](LUSK_SYS_DTM* sys) {
+            DB_koord swapped = *in;
+            CXKvKoord::xy2yx(&swapped);
+            tr_HRh2BLh(&swapped, sys, out, nullptr);
+            if (veskar::WithinStripReach(*sys, veskar::StripOfEasting(swapped.y), out->y)) return 0;
+            *out = DB_koord{};
+            return veskar::kBeyondStripReach;
+        });
 }
 
 }  // extern "C"

@@ -64,7 +64,8 @@ int AutoInit(void* handle, const char* land, const char* mode, double height, in
                 if (mode == nullptr) Fail("No transformation specified.", 7);
                 const wxString code = wxString::FromUTF8(mode);
                 const bool sevenParameters = object->Get7P();
-                if (f.in > 2 || f.out > 2 || f.in < 0 || f.out < 0)
+                // Negative formats are the transformation object's to refuse (1400).
+                if (f.in > 2 || f.out > 2)
                     Fail("Parameterwert fuer coordinfmt oder coordoutfmt ungueltig.", 24);
                 if (IsLandFrame(code.Left(2)) && f.in == 0)
                     Fail("XYZ coordinfmt fuer Landessystem nicht erlaubt.", 24);

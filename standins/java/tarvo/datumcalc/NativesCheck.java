@@ -25,15 +25,15 @@ public final class NativesCheck extends Tally {
     private static final double[] GK_STRIP3 = {0x1.5fbafab206854p+22, 0x1.ab3fp+21, 0x1.9p+6,
         0x1.47ae147ae147bp-7, 0x1.47ae147ae147bp-6, 0x1.eb851eb851eb8p-6, 0x1.999999999999ap-4,
         0x1.999999999999ap-3, 0x1.3333333333333p-2};
-    private static final double[] GK_STRIP3_BACK = {0x1.d0ad2c7c63f7dp-1, 0x1.41b2f769cf0ep-3,
+    private static final double[] GK_STRIP3_BACK = {0x1.d0ad2c7c63f7cp-1, 0x1.41b2f769cf0ep-3,
         0x1.9p+6, 0x1.47ae147ae147bp-7, 0x1.47ae147ae147bp-6, 0x1.eb851eb851eb8p-6,
         0x1.999999999999ap-4, 0x1.999999999999ap-3, 0x1.3333333333333p-2};
     private static final double[] GK_STRIP4 = {0x1.5ffd67969cd7ep+22, 0x1.0615f76f07311p+22,
         0x1.9p+6, 0x1.45fab535ee6d3p-7, 0x1.48511bf4207c7p-6, 0x1.eb851eb851eb8p-6,
         0x1.372402dfec8dap-5, 0x1.689b0e5fa848p-3, 0x1.36b8cc4c2c63ap-2};
     private static final double[] GK_STRIP4_BACK = {0x1.d0ad2c7c6404cp-1, 0x1.41b2f769cda54p-3,
-        0x1.9p+6, 0x1.47ae147c23f42p-7, 0x1.47ae147c27eb7p-6, 0x1.eb851eb851eb8p-6,
-        0x1.99999998731dp-4, 0x1.999999996213p-3, 0x1.333333333769fp-2};
+        0x1.9p+6, 0x1.47ae147c23f42p-7, 0x1.47ae147c27eb8p-6, 0x1.eb851eb851eb8p-6,
+        0x1.99999998731cep-4, 0x1.999999996213p-3, 0x1.333333333769fp-2};
     private static final double UTM_SCALE = 0.9996;
     // The library's meridian arc is a series good to a tenth of a millimetre.
     private static final double ARC_TOLERANCE = 1e-4;

@@ -97,7 +97,9 @@ class TRAFOKERN_API CXMatrix {
     void save_matrix() const;
     // Lists the blocks of a matrix file and loads the one whose number (from
     // 1) is read from the standard input, or given. Throws code 1 when the
-    // file cannot be opened.
+    // file cannot be opened, or when the sizes of the block taken (or of one
+    // passed over) promise more values than the rest of the file can hold;
+    // the matrix is then unchanged.
     void load_matrix(const char* path);
     void load_matrix(const char* path, int block);
 

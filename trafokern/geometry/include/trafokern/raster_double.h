@@ -27,6 +27,26 @@ class TRAFOKERN_API CXRasterDouble : public CXRaster {
 
     using CXRaster::InterpolBilinear;
     bool InterpolBilinear(const double& x, const double& y, double& value) override;
+
+    // Where a position falls: the four corner nodes (lower row left, upper
+    // row left, lower row right, upper row right, as linear indices) and the
+    // fractions of the cell along x and y.
+    struct Cell {
+        int row = 0;
+        int corners[4] = {};
+        double fx = 0;
+        double fy = 0;
+    };
+    // The cell of (x, y) through CXRasterDouble's own lookups; false wherever
+    // InterpolBilinear with those lookups fails before it reads a node.
+    bool LocateCell(double x, double y, Cell& cell) const;
+    // Whether this raster would locate the very cell that `owner` located:
+    // both have the same origin, widths and rows, and the counts, x offsets
+    // and starts of the cell's two rows agree.
+    bool SharesCell(const CXRasterDouble& owner, const Cell& cell) const;
+    // The value of a located cell (InterpolBilinear's last steps); false and
+    // value 0 when a corner is a missing node.
+    bool InterpolCell(const Cell& cell, double& value) const;
     // Reads nothing and returns 0: the binary raster file is write-only.
     virtual long ReadRasterBin(wxFileName& name, long offset);
     // Writes the binary raster file at offset (appending when offset is not
@@ -136,3 +156,28 @@ class TRAFOKERN_API CXRasterDouble : public CXRaster {
     // A Create has run, even one of no nodes.
     bool m_created = false;
 };
+
+// Inline: a pass calls them once per raster and point.
+inline bool CXRasterDouble::SharesCell(const CXRasterDouble& owner, const Cell& cell) const {
+    if (&owner == this) return true;
+    // The lookups read only these numbers: equal numbers give the same cell.
+    const std::size_t r = static_cast<std::size_t>(cell.row);
+    return m_originX == owner.m_originX && m_originY == owner.m_originY &&
+           m_widthX == owner.m_widthX && m_widthY == owner.m_widthY &&
+           m_nX.size() == owner.m_nX.size() && r + 1 < m_nX.size() && m_nX[r] == owner.m_nX[r] &&
+           m_nX[r + 1] == owner.m_nX[r + 1] && m_offsetX[r] == owner.m_offsetX[r] &&
+           m_rowStart[r] == owner.m_rowStart[r] && m_rowStart[r + 1] == owner.m_rowStart[r + 1];
+}
+
+inline bool CXRasterDouble::InterpolCell(const Cell& cell, double& value) const {
+    value = 0;
+    const double g = m_nodes[cell.corners[0]];
+    const double h = m_nodes[cell.corners[1]];
+    const double l = m_nodes[cell.corners[2]];
+    const double m = m_nodes[cell.corners[3]];
+    if (g == kMissingNode || h == kMissingNode || l == kMissingNode || m == kMissingNode)
+        return false;
+    const double fx = cell.fx, fy = cell.fy;
+    value = ((1 - fy) * g + fy * h) * (1 - fx) + ((1 - fy) * l + fy * m) * fx;
+    return true;
+}

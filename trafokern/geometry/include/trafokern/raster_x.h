@@ -67,7 +67,8 @@ class TRAFOKERN_API CXRasterX {
     int GetCoordinatesIndicesFromIndex(int index, int* row, int* col, double* x, double* y) const;
 
     // Reads either binary form at offset; the file position after the data,
-    // 0 when the file cannot be opened. On an error the raster is unchanged.
+    // 0 when the file cannot be opened. Counts that give no cell fail as an
+    // unknown format (12). On an error the raster is unchanged.
     int ReadRasterBinShort(wxFileName& name, long offset);
     // Each writer replaces the file and writes from offset: 0, or -1 when the
     // file cannot be written. A name is in the local character set.

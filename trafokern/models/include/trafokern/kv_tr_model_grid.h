@@ -315,6 +315,11 @@ class TRAFOKERN_API CKvTrModelGrid : public CKvTrModel {
                             double ends[4]) const;
     // Sample j (1 .. count) of the moved line, in the order of the tables.
     void SamplePoint(const double ends[4], int count, int j, double& x, double& y);
+    // The samples that fix block's polynomial along line: its degree along
+    // the line plus one. Along a line of constant x the basis varies in y
+    // only (degree m - 1), along one of constant y in x only (n - 1), along
+    // an oblique line in both (m + n - 2).
+    static int LineSamples(const SPolynomData& block, const SLine& line);
     // Continuity of p (first block) and r (second block) along line for one
     // order, hard constraints.
     void ObserveContinuity(const SPolynomData& p, const SPolynomData& r, const SLine& line,
