@@ -51,13 +51,46 @@ void Echo(wxTextOutputStream* echo, std::string_view comment) {
     if (echo) echo->WriteString(wxString::FromUTF8(comment.data(), comment.size()) + "\n");
 }
 
-// A "#" behind the first token (see ReadPoint's joined lines).
-bool HasHashAfterName(std::string_view line) {
-    size_t i = 0;
-    while (i < line.size() && IsDelimiter(line[i])) ++i;
-    while (i < line.size() && !IsDelimiter(line[i])) ++i;
-    return line.find('#', i) != std::string_view::npos;
-}
+// Whether a "#" stands behind the first token of a joined line (see
+// ReadPoint's joined lines), kept up while the line is cut at its last
+// backslash and continued: each part is looked at once, so that a long line
+// of many parts costs no more than its length.
+class HashAfterName {
+  public:
+    void Start(std::string_view line) {
+        m_nameStart = m_nameEnd = std::string_view::npos;
+        m_found = false;
+        Scan(line, 0);
+    }
+    // line is the line cut to its first `at` bytes and continued. Only asked
+    // while no "#" was found, so the bytes before `at` hold none behind the
+    // name.
+    void Continue(std::string_view line, size_t at) {
+        if (m_nameStart >= at) m_nameStart = std::string_view::npos;
+        if (m_nameEnd >= at) m_nameEnd = std::string_view::npos;
+        Scan(line, at);
+    }
+    bool Found() const { return m_found; }
+
+  private:
+    void Scan(std::string_view line, size_t i) {
+        if (m_nameStart == std::string_view::npos) {
+            while (i < line.size() && IsDelimiter(line[i])) ++i;
+            if (i == line.size()) return;
+            m_nameStart = i;
+        }
+        if (m_nameEnd == std::string_view::npos) {
+            while (i < line.size() && !IsDelimiter(line[i])) ++i;
+            if (i == line.size()) return;
+            m_nameEnd = i;
+        }
+        m_found = line.find('#', std::max(i, m_nameEnd)) != std::string_view::npos;
+    }
+
+    size_t m_nameStart = std::string_view::npos;
+    size_t m_nameEnd = std::string_view::npos;
+    bool m_found = false;
+};
 
 [[noreturn]] void ThrowBadNumber() {
     throw new CXKvException("error while reading point", 1);
@@ -274,18 +307,29 @@ PointLineReader::Logical PointLineReader::NextLogical(std::string_view& line,
             line = m_text;
             return overlong ? Logical::kBad : Logical::kLine;
         }
+        // The backslashes and the "#" behind the name are counted part by
+        // part, so that joining stays linear in the line's length.
         m_joined.assign(m_text);
+        size_t slashes = std::count(m_text.begin(), m_text.end(), '\\');
+        HashAfterName hash;
+        hash.Start(m_joined);
         bool dropped = false;
-        while (m_joined.find('\\') != std::string::npos) {
+        while (slashes > 0) {
             if (!ReadPhysical(lineCounter)) return Logical::kBad;
             overlong = overlong || m_overlong;
-            dropped = dropped || HasHashAfterName(m_joined);
-            m_joined.erase(m_joined.rfind('\\'));
+            dropped = dropped || hash.Found();
+            const size_t cut = m_joined.rfind('\\');
+            m_joined.erase(cut);
             m_joined.append(m_text);
+            slashes += std::count(m_text.begin(), m_text.end(), '\\') - 1;
             if (m_joined.size() > kMaxLineBytes) {
                 // Its end is found as that of an overlong physical line.
                 overlong = true;
-                m_joined.assign(m_joined.find('\\') != std::string::npos ? 1 : 0, '\\');
+                slashes = slashes > 0 ? 1 : 0;
+                m_joined.assign(slashes, '\\');
+                hash.Start(m_joined);
+            } else if (!dropped) {
+                hash.Continue(m_joined, cut);
             }
         }
         if (overlong) return Logical::kBad;

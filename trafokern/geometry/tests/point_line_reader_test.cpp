@@ -427,6 +427,13 @@ TEST(PointLineReader, ALineLongerThanTheBoundIsSkippedWithoutBeingKept) {
          " \\\n1 2\nP3 7 8 9\n",
          PointLineReader::kDefaultBlockSize,
          {{1, "", 3}, {0, "P3", 1}, {2, "P3", 1}}},
+        {"backslashes at the end join the empty reads behind them, one each",
+         "",
+         kBound - 100,
+         '\\',
+         "",
+         PointLineReader::kDefaultBlockSize,
+         {{1, "", static_cast<int>(kBound - 100 + 1)}, {2, "", 1}, {2, "", 1}}},
         {"UTF-16 past the bound",
          Utf16LeWithMark("P1 1 2 3\n"),
          2 * kBound + 2,
@@ -450,7 +457,12 @@ TEST(PointLineReader, ALineLongerThanTheBoundIsSkippedWithoutBeingKept) {
         EXPECT_EQ(calls, c.calls);
     }
     // 64 MB went through; the reader kept about one bound of it at a time.
+    // (A sanitizer's allocator keeps freed memory a while: no bound to see.)
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     EXPECT_LT(PeakKilobytes() - before, 24 * 1024);
+#else
+    (void)before;
+#endif
 }
 
 }  // namespace
