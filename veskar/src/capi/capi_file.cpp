@@ -108,23 +108,23 @@ class FileWork final : public veskar::PointWork {
 // A worker's handle: the caller's variant, built and set up as the caller's
 // was; null when that does not succeed, and the worker stays out.
 std::unique_ptr<veskar::PointWork> WorkerWork(CXTrVeskarGermany* caller, const SetUp& s) {
-    CXTrVeskarNiedersachsen* object = nullptr;
+    std::unique_ptr<CXTrVeskarNiedersachsen> object;
+    if (dynamic_cast<CXTrVeskarNiedersachsenWithDGM*>(caller))
+        object = std::make_unique<CXTrVeskarNiedersachsenWithDGM>(1);
+    else
+        object = std::make_unique<CXTrVeskarNiedersachsen>(1);
     try {
-        if (dynamic_cast<CXTrVeskarNiedersachsenWithDGM*>(caller))
-            object = new CXTrVeskarNiedersachsenWithDGM(1);
-        else
-            object = new CXTrVeskarNiedersachsen(1);
         object->Init();
     } catch (CXKvException* e) {
         delete e;
-        delete object;
         return nullptr;
     }
-    auto work = std::make_unique<FileWork>(object, true);
-    object->SetNHModel(caller->GetNHModel());
-    object->Set7P(caller->Get7P());
-    object->SetVerbose(caller->GetVerbose());
-    if (VeskarStructInit(object, s.land, s.mode, s.type, 0, s.height, 0, s.strip) != 0)
+    auto work = std::make_unique<FileWork>(object.get(), true);
+    CXTrVeskarNiedersachsen* own = object.release();  // the work's from here on
+    own->SetNHModel(caller->GetNHModel());
+    own->Set7P(caller->Get7P());
+    own->SetVerbose(caller->GetVerbose());
+    if (VeskarStructInit(own, s.land, s.mode, s.type, 0, s.height, 0, s.strip) != 0)
         return nullptr;
     return work;
 }
