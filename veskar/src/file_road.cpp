@@ -304,7 +304,6 @@ class Road {
             Write(m_ring[0]);
             return Finish();
         }
-        Start();
         std::size_t head = 0, tail = 0, inFlight = 0;
         Queue(m_ring[tail]);
         tail = (tail + 1) % m_ring.size();
@@ -328,16 +327,23 @@ class Road {
     }
 
   private:
-    void Start() {
-        m_live = m_threads;
-        for (int i = 0; i < m_threads; ++i) {
-            try {
-                m_workers.emplace_back([this, i] { Work(i); });
-            } catch (const std::system_error&) {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_live -= m_threads - i;
-                break;
-            }
+    // One more worker while there are fewer than threads and than batches
+    // queued, so that a short input sets up no more objects than it uses.
+    void StartWorker() {
+        if (m_cannotStart || static_cast<int>(m_workers.size()) >= m_threads ||
+            m_workers.size() >= m_queued)
+            return;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_live;
+        }
+        const int index = static_cast<int>(m_workers.size());
+        try {
+            m_workers.emplace_back([this, index] { Work(index); });
+        } catch (const std::system_error&) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            --m_live;
+            m_cannotStart = true;
         }
     }
 
@@ -398,6 +404,8 @@ class Road {
             batch.done = false;
             m_queue.push_back(&batch);
         }
+        ++m_queued;
+        StartWorker();
         m_workCv.notify_one();
     }
 
@@ -476,6 +484,8 @@ class Road {
     std::deque<Batch*> m_queue;
     bool m_closing = false;
     int m_live = 0;  // workers that take batches
+    std::size_t m_queued = 0;   // batches handed to the workers so far
+    bool m_cannotStart = false;  // the system refused a thread
     bool m_stopped = false;
     FileRoadResult m_result;
     wxString m_lastName;
