@@ -32,13 +32,14 @@ void BM_VeskarcmdPointLoopEtls(benchmark::State& state) {
     if (nisa.InitTransformation("NISA7P_P53", 0, 0, false, 0, 0, 0, 2, 2, false, 0) != 0)
         state.SkipWithError("set-up failed");
     const std::string text = console_test::RandomUtmPoints(kPoints);
-    const veskarcmd::LoopSetup setup{choice.mode.get(), 2, false, false, true};
+    // One thread: the loop on this core.
+    const veskarcmd::LoopSetup setup{choice.mode.get(), 2, false, false, true, 1};
     long allocations = 0;
     for (auto _ : state) {
         wxMemoryInputStream in(text.data(), text.size());
         wxCountingOutputStream out;
         const long before = bench::allocations();
-        const veskarcmd::LoopResult result = veskarcmd::RunPointLoop(in, out, setup);
+        const veskarcmd::LoopResult result = veskarcmd::RunPointLoop(in, out, setup, [] { return veskarcmd::WorkerObjects{}; });
         allocations += bench::allocations() - before;
         if (result.status != 0 || out.GetLength() == 0) state.SkipWithError("the loop failed");
     }

@@ -1,16 +1,19 @@
 #include "dgm_ostav.h"
 
-#include <wx/thread.h>
-
 #include <cstdio>
+#include <mutex>
 #include <new>
+#include <shared_mutex>
 
 #include "trafokern/kv_exception.h"
 
 namespace {
 
+// The reader's heights may be asked from several threads at once between
+// loading and releasing, which must run alone: heights share the lock,
+// every other call holds it alone.
 struct Binding {
-    wxCriticalSection lock;
+    std::shared_mutex lock;
     CDgmOstav* instance = nullptr;
     int references = 0;
     bool createPending = false;
@@ -64,18 +67,18 @@ void PrintResult(const TGitterParams& params, const char* path) {
 }  // namespace
 
 bool CDgmOstav::NeedsCreate() {
-    wxCriticalSectionLocker locker(TheBinding().lock);
+    std::lock_guard<std::shared_mutex> locker(TheBinding().lock);
     return TheBinding().createPending;
 }
 
 void CDgmOstav::SetFileName(wxString path) {
-    wxCriticalSectionLocker locker(TheBinding().lock);
+    std::lock_guard<std::shared_mutex> locker(TheBinding().lock);
     if (!TheBinding().createPending) throw Unexpected();
     m_fileName = path;
 }
 
 void CDgmOstav::Create() {
-    wxCriticalSectionLocker locker(TheBinding().lock);
+    std::lock_guard<std::shared_mutex> locker(TheBinding().lock);
     try {
         if (!TheBinding().createPending) throw Unexpected();
         TheBinding().createPending = false;
@@ -99,7 +102,7 @@ void CDgmOstav::Create() {
 }
 
 double CDgmOstav::GetValue(double& x, double& y) {
-    wxCriticalSectionLocker locker(TheBinding().lock);
+    std::shared_lock<std::shared_mutex> locker(TheBinding().lock);
     try {
         if (TheBinding().createPending) throw Unexpected();
         double height = 0;
@@ -124,7 +127,7 @@ CDgmOstav::~CDgmOstav() {
 
 CDgmOstav* GetOstavDgm() {
     Binding& binding = TheBinding();
-    wxCriticalSectionLocker locker(binding.lock);
+    std::lock_guard<std::shared_mutex> locker(binding.lock);
     if (!binding.instance) {
         binding.instance = new (std::nothrow) CDgmOstav;
         if (!binding.instance) return nullptr;
@@ -136,7 +139,7 @@ CDgmOstav* GetOstavDgm() {
 
 void ReleaseOstavDgm(CDgmOstav*) {
     Binding& binding = TheBinding();
-    wxCriticalSectionLocker locker(binding.lock);
+    std::lock_guard<std::shared_mutex> locker(binding.lock);
     if (binding.references < 0) return;
     if (binding.references > 0 && --binding.references > 0) return;
     delete binding.instance;

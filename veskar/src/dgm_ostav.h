@@ -1,7 +1,9 @@
 // The agency terrain model as a terrain model of the core library. The
 // reader keeps one model in unguarded process-wide state, so there is one
 // instance per process, shared by reference count between the handles, and
-// every call into the reader runs under one lock (the binding lock).
+// every call into the reader runs under one lock (the binding lock): the
+// heights, which the reader answers from several threads at once, share it,
+// the loading and releasing hold it alone.
 #pragma once
 
 #include <wx/string.h>

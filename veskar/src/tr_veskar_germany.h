@@ -144,6 +144,7 @@ class CXTrVeskarGermany {
     void SetTransformation(wxString code);
     // Replaces the no-height model (not owned) from the next set-up on.
     void SetNHModel(veskar::NHModel* model);
+    veskar::NHModel* GetNHModel() const { return m_noHeightModel; }
     CTrVeskarState* GetCurrentState() { return m_currentState; }
     CXTrVeskarDE* GetModeObject() { return m_modeObject; }
     // WritePoint's choice of layout, for the file loop's block writer.

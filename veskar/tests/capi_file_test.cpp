@@ -1,6 +1,8 @@
 // Coordinate files through the C interface: the loop's bytes against the
 // point reader and the point writers, and its results and refusals.
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sched.h>
 #include <unistd.h>
 #include <wx/mstream.h>
 #include <wx/txtstrm.h>
@@ -9,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "agency_model_writer.h"
 #include "capi_scenario.h"
@@ -131,6 +134,12 @@ TEST_F(CapiScenario, FileCalls) {
     EXPECT_EQ(log.lines().back().text, "exception 1: Error while open file " +
                                            (fs::canonical(dir) / "missing.txt").string() + ".");
     EXPECT_FALSE(fs::exists(dir / "new.txt"));
+    // So is a directory, which opens but is no file to read.
+    fs::create_directory(dir / "folder");
+    EXPECT_EQ(lib->VeskarFile(handle, "NISA7P_P53", "LSET", 0, 0, 0.0, "folder", "new.txt"), 1);
+    EXPECT_EQ(log.lines().back().text, "exception 1: Error while open file " +
+                                           (fs::canonical(dir) / "folder").string() + ".");
+    EXPECT_FALSE(fs::exists(dir / "new.txt"));
     // Outputs that cannot be opened or written.
     EXPECT_EQ(lib->VeskarFile(handle, "NISA7P_P53", "LSET", 0, 0, 0.0, in.c_str(),
                               (dir / "no" / "such.txt").c_str()),
@@ -143,22 +152,60 @@ TEST_F(CapiScenario, FileCalls) {
     EXPECT_EQ(lib->VeskarFile(nullptr, "NISA7P_P53", "LSET", 0, 0, 0.0, in.c_str(), "new.txt"), 4);
 }
 
+// work() on a thread whose affinity mask holds the first CPU alone: the file
+// calls then take the serial loop.
+template <class Work>
+auto OnOneCpu(Work work) {
+    decltype(work()) result{};
+    std::thread thread([&] {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(0, &one);
+        pthread_setaffinity_np(pthread_self(), sizeof one, &one);
+        result = work();
+    });
+    thread.join();
+    return result;
+}
+
+// More lines than three batches of the file road: on every CPU and on one,
+// the bytes of the point reader's and writers' loop.
 TEST_F(CapiScenario, FileLoopBytes) {
     StartPlainHandle();
     const fs::path dir = installation.root.path();
-    const fs::path in = dir / "in.txt", gk = dir / "gk.txt", back = dir / "back.txt";
-    const std::string input = GeneratedInput(3000);
+    const fs::path in = dir / "in.txt", gk = dir / "gk.txt", gkOne = dir / "gk1.txt",
+                   back = dir / "back.txt";
+    const std::string input = GeneratedInput(12000);
     WriteFile(in, input);
     ASSERT_EQ(
         lib->VeskarFileEx(handle, "NISA7P_P53", "ETLS", 0, 0, 0.0, in.c_str(), gk.c_str(), 0, 0),
         13);
+    EXPECT_EQ(OnOneCpu([&] {
+                  return lib->VeskarFileEx(handle, "NISA7P_P53", "ETLS", 0, 0, 0.0, in.c_str(),
+                                           gkOne.c_str(), 0, 0);
+              }),
+              13);
     const std::string projected = ReadFile(gk);
     ASSERT_GT(projected.size(), 2 * 64 * 1024u);
     EXPECT_EQ(projected, Oracle(*lib, handle, input, false));
+    EXPECT_TRUE(ReadFile(gkOne) == projected);
 
     ASSERT_EQ(lib->VeskarFile(handle, "NISA7P_P53", "LSET", 0, 0, 0.0, gk.c_str(), back.c_str()),
               0);
     EXPECT_EQ(ReadFile(back), Oracle(*lib, handle, projected, true));
+
+    // A value that is no number ends the call with its code, everything
+    // before it written.
+    const fs::path bad = dir / "bad.txt", partial = dir / "partial.txt";
+    const size_t cut = input.find("\nP09000 ") + 1;
+    WriteFile(bad, input.substr(0, cut) + "P09000 52 x 9 0 0 10\n" + input.substr(cut));
+    WxLogCapture log;
+    EXPECT_EQ(lib->VeskarFileEx(handle, "NISA7P_P53", "ETLS", 0, 0, 0.0, bad.c_str(),
+                                partial.c_str(), 0, 0),
+              1);
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_EQ(log.lines().back().text, "exception 1: error while reading point");
+    EXPECT_TRUE(ReadFile(partial) == Oracle(*lib, handle, input.substr(0, cut), false));
 }
 
 // The terrain-model handle takes two-dimensional lines and completes their
@@ -175,16 +222,26 @@ TEST_F(CapiScenario, FileCallsWithDgm) {
     handle = lib->VeskarInit2DTo3D(&status);
     ASSERT_EQ(status, 0);
 
-    const fs::path in = dir / "in.txt", out = dir / "out.txt";
-    // G1 in the tile of constant 42 m, G2 in the missing tile.
-    const std::string input = "G1 3501500 5800500\nG2 3501500 5801500\n";
+    const fs::path in = dir / "in.txt", out = dir / "out.txt", outOne = dir / "out1.txt";
+    // G1 in the tile of constant 42 m, G2 in the missing tile; enough of them
+    // for workers of their own, which share the one terrain model.
+    std::string input = "G1 3501500 5800500\nG2 3501500 5801500\n";
+    for (int i = 0; i < 6000; ++i)
+        input += "G1_" + std::to_string(i) + " 3501" + std::to_string(100 + i % 800) +
+                 " 5800500\nG2_" + std::to_string(i) + " 3501500 5801500\n";
     WriteFile(in, input);
     EXPECT_EQ(lib->VeskarFile(handle, "NISA7P_P53", "LSET", 0, 0, 0.0, in.c_str(), out.c_str()),
+              15);
+    EXPECT_EQ(OnOneCpu([&] {
+                  return lib->VeskarFile(handle, "NISA7P_P53", "LSET", 0, 0, 0.0, in.c_str(),
+                                         outOne.c_str());
+              }),
               15);
     const std::string written = ReadFile(out);
     EXPECT_EQ(written.find("G2"), std::string::npos);
     EXPECT_NE(written.find("G1"), std::string::npos);
-    EXPECT_EQ(written, Oracle(*lib, handle, input, true, true));
+    EXPECT_TRUE(written == Oracle(*lib, handle, input, true, true));
+    EXPECT_TRUE(ReadFile(outOne) == written);
 }
 
 }  // namespace

@@ -23,20 +23,13 @@ namespace {
     throw new CXKvException(message, code);
 }
 
-// Without the terrain model every point is answered with 14 and the run
-// goes on, so its loading failure is a log line, not the end.
-class NisaWithDgm : public CXTrVeskarNiedersachsenWithDGM {
-  public:
-    NisaWithDgm() : CXTrVeskarNiedersachsenWithDGM(1) {}
-    void LoadDgm() override {
-        try {
-            CXTrVeskarNiedersachsenWithDGM::LoadDgm();
-        } catch (CXKvException* e) {
-            wxLogError("Exception %s", e->GetErrorText());
-            delete e;
-        }
-    }
-};
+// The object of the settings' variant, not yet initialised.
+std::unique_ptr<CXTrVeskarNiedersachsen> NewObject(const Settings& s) {
+    // Without its terrain model no point can succeed: the load's failure
+    // leaves Init and ends the run before the point loop.
+    if (s.twoD) return std::make_unique<CXTrVeskarNiedersachsenWithDGM>(1);
+    return std::make_unique<CXTrVeskarNiedersachsen>(1);
+}
 
 std::unique_ptr<CXTrVeskarNiedersachsen> CreateObject(const Settings& s) {
     if (s.twoD) {
@@ -44,14 +37,12 @@ std::unique_ptr<CXTrVeskarNiedersachsen> CreateObject(const Settings& s) {
         wxLogMessage("2D Eingabe: Koordinaten werden mit DGM-Hoehe transformiert.");
         wxLogMessage("            Ausgabe ist 3D. Wird verwendet zum Verschneiden");
         wxLogMessage("            von 2D Koordinaten mit DGM-Hoehe.");
-        return Allocated(kObjectMemory, [] { return std::make_unique<NisaWithDgm>(); });
-    }
-    if (!s.listStates) {
+    } else if (!s.listStates) {
         wxLogMessage("Spezieller 3D Transformations-Modus von VESKAR_NI aktiviert.");
         wxLogMessage("3D Eingabe: Koordinaten werden mit Eingangshoehe transformiert.");
         wxLogMessage("            Ausgabe ist 3D.");
     }
-    return Allocated(kObjectMemory, [] { return std::make_unique<CXTrVeskarNiedersachsen>(1); });
+    return Allocated(kObjectMemory, [&] { return NewObject(s); });
 }
 
 // The format of one side of a mode code ("ET", "LS", "LD", "DB", "DC").
@@ -94,6 +85,18 @@ ModeSetUp SetUpMode(CXTrVeskarNiedersachsen& object, const Settings& s) {
     return {std::move(choice.mode), in, out};
 }
 
+// A further worker's object and mode, set up as the run's own (verbosity
+// after Init, so that its messages are not repeated; the run's no-height
+// model).
+WorkerObjects WorkerSetUp(const Settings& s, CXTrVeskarNiedersachsen& own) {
+    std::unique_ptr<CXTrVeskarNiedersachsen> object = NewObject(s);
+    object->Init();
+    if (s.verbosity > 0) object->SetVerbose(s.verbosity);
+    object->SetNHModel(own.GetNHModel());
+    ModeSetUp setUp = SetUpMode(*object, s);
+    return {std::move(object), std::move(setUp.mode)};
+}
+
 long MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                  std::chrono::steady_clock::now() - start)
@@ -121,9 +124,10 @@ int Transform(const Settings& s) {
     ModeSetUp setUp = SetUpMode(*object, s);
 
     const auto start = std::chrono::steady_clock::now();
-    const LoopResult loop =
-        RunPointLoop(*streams.input, *streams.output,
-                     {setUp.mode.get(), setUp.outFormat, s.twoD, s.stochastic, streams.fromFile});
+    const LoopSetup loopSetup{setUp.mode.get(), setUp.outFormat, s.twoD, s.stochastic,
+                              streams.fromFile};
+    const LoopResult loop = RunPointLoop(*streams.input, *streams.output, loopSetup,
+                                         [&] { return WorkerSetUp(s, *object); });
     if (s.timing) wxLogMessage("Zeit: %ld Millisekunden", MillisecondsSince(start));
     setUp.mode.reset();
     object.reset();

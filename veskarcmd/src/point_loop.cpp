@@ -1,101 +1,112 @@
 #include "point_loop.h"
 
 #include <wx/log.h>
-#include <wx/stream.h>
-#include <wx/txtstrm.h>
 
 #include "allocation.h"
 #include "tr_veskar_de.h"
+#include "tr_veskar_germany.h"
 #include "trafokern/kv_exception.h"
 #include "trafokern/kv_point.h"
-#include "trafokern/point_line_reader.h"
 #include "trafokern/point_line_writer.h"
+#include "veskar/veskar_capi.h"
 
 namespace veskarcmd {
 
 namespace {
 
-// The echo of comment lines: the points gathered before a line go out
-// before it, so the output keeps the order of the input.
-class EchoStream : public wxOutputStream {
-  public:
-    EchoStream(wxOutputStream& out, trafokern::PointLineWriter& writer)
-        : m_out(out), m_writer(writer) {}
+// Why the point was dropped: its result code and the code's text.
+wxString ResultLine(int code) {
+    char text[256];
+    // An undefined code's text names the code itself.
+    if (VeskarGetErrorMsg(code, text, sizeof text) != 0) return wxString("Ergebniscode ") + text;
+    return wxString::Format("Ergebniscode %d: %s", code, text);
+}
 
-  protected:
-    size_t OnSysWrite(const void* buffer, size_t size) override {
-        if (!m_writer.Flush()) return 0;
-        m_out.Write(buffer, size);
-        return m_out.LastWrite();
+// The reads of one stage: transformed with its mode object, every failure
+// logged, and the loop goes on; only a failing input ends it.
+class ConsoleWork final : public veskar::PointWork {
+  public:
+    ConsoleWork(CXTrVeskarDE* mode, const LoopSetup& setup, WorkerObjects owned = {})
+        : m_mode(mode), m_setup(setup), m_owned(std::move(owned)) {}
+
+    int Handle(int read, CXKvPoint& point, int lines, trafokern::PointLineWriter& writer,
+               veskar::RoadLog& log) override {
+        if (read == 1) {
+            log.Message(wxString::Format(
+                "Warning: Could not read line %d. Check format and transformation.", lines));
+            return 1;
+        }
+        if (read != 0) return 0;
+        const bool stochastic = m_setup.stochastic && point.GetStochFlag();
+        // Sigmas that are not written need not be carried.
+        if (!stochastic) point.DropAccuracy();
+        const int code = m_mode->TransformPoint(&point, &m_result);
+        if (code != 100) {
+            log.Message(wxString::Format(
+                "Warnung: Koordinatenwerte von Punkt %s liegen ausserhalb des DGM",
+                point.GetName()));
+            log.Message(ResultLine(code));
+            return code;
+        }
+        m_result.SetStochFlag(stochastic);
+        if (m_setup.outFormat == 1)
+            writer.WriteLLh(m_result);
+        else
+            writer.WriteSol(m_result);
+        return 0;
     }
 
+    veskar::AfterFailure Failed(const std::exception_ptr& error, const CXKvPoint& point,
+                                bool reading, veskar::RoadLog& log, int& code) override {
+        try {
+            std::rethrow_exception(error);
+        } catch (CXKvException* e) {
+            code = e->GetCode();
+            log.Error(wxString::Format(m_setup.fromFile ? "Exception %s Point number: %s"
+                                                        : "Exception %s. Point number: %s",
+                                       e->GetErrorText(), point.GetName()));
+            delete e;
+        } catch (...) {
+            code = -99;
+            log.Error("Unresolved exception");
+        }
+        if (!reading) return veskar::AfterFailure::kGoOn;
+        readFailed = true;
+        code = 1;
+        return veskar::AfterFailure::kStop;
+    }
+
+    bool readFailed = false;
+
   private:
-    wxOutputStream& m_out;
-    trafokern::PointLineWriter& m_writer;
+    CXTrVeskarDE* m_mode;
+    const LoopSetup& m_setup;
+    WorkerObjects m_owned;
+    CXKvPoint m_result;
 };
 
 }  // namespace
 
-LoopResult RunPointLoop(wxInputStream& in, wxOutputStream& out, const LoopSetup& setup) {
-    trafokern::PointLineReader reader =
-        Allocated(kBufferedInputMemory, [&] { return trafokern::PointLineReader(in); });
-    trafokern::PointLineWriter writer =
-        Allocated(kTextOutputMemory, [&] { return trafokern::PointLineWriter(out); });
-    EchoStream echoStream(out, writer);
-    wxTextOutputStream echo(echoStream, wxEOL_UNIX);
-    CXKvPoint point, result;
+LoopResult RunPointLoop(wxInputStream& in, wxOutputStream& out, const LoopSetup& setup,
+                        const std::function<WorkerObjects()>& makeWorker) {
+    veskar::FileRoadSettings settings;
+    settings.allow2D = setup.twoD;
+    settings.echoEol = wxEOL_UNIX;
+    settings.threads = setup.threads;
+    if (setup.batchLines > 0) settings.batchLines = setup.batchLines;
+    ConsoleWork first(setup.mode, setup);
+    const veskar::FileRoadResult road = Allocated(kBufferedInputMemory, [&] {
+        return veskar::RunFileRoad(in, out, first, [&]() -> std::unique_ptr<veskar::PointWork> {
+            WorkerObjects objects = makeWorker();
+            if (!objects.mode) return nullptr;
+            CXTrVeskarDE* mode = objects.mode.get();
+            return std::make_unique<ConsoleWork>(mode, setup, std::move(objects));
+        }, settings);
+    });
     LoopResult loop;
-    int lines = 0;
-    do {
-        int consumed = 0;
-        bool counted = false;
-        try {
-            const int read = reader.Read(point, &echo, false, setup.twoD, &consumed);
-            lines += consumed;
-            counted = true;
-            if (read == 0) {
-                const bool stochastic = setup.stochastic && point.GetStochFlag();
-                // Sigmas that are not written need not be carried.
-                if (!stochastic) point.DropAccuracy();
-                const int code = setup.mode->TransformPoint(&point, &result);
-                if (code == 100) {
-                    result.SetStochFlag(stochastic);
-                    if (setup.outFormat == 1)
-                        writer.WriteLLh(result);
-                    else
-                        writer.WriteSol(result);
-                    loop.status = 0;
-                } else {
-                    loop.status = code;
-                    wxLogMessage("Warnung: Koordinatenwerte von Punkt %s liegen ausserhalb des DGM",
-                                 point.GetName());
-                }
-            } else if (read == 2) {
-                loop.status = 0;
-            } else {
-                loop.status = 1;
-                wxLogMessage("Warning: Could not read line %d. Check format and transformation.",
-                             lines);
-            }
-        } catch (CXKvException* e) {
-            if (!counted) lines += consumed;
-            wxLogError(
-                setup.fromFile ? "Exception %s Point number: %s" : "Exception %s. Point number: %s",
-                e->GetErrorText(), point.GetName());
-            delete e;
-        } catch (...) {
-            if (!counted) lines += consumed;
-            wxLogError("Unresolved exception");
-        }
-        // A stream that gave nothing and is not at its end fails again at
-        // every read.
-        if (!counted && in.LastRead() == 0 && !in.Eof()) {
-            loop.status = 1;
-            loop.readFailed = true;
-            break;
-        }
-    } while (!reader.EndMet());
-    loop.writeFailed = !writer.Flush();
+    loop.status = road.status;
+    loop.writeFailed = road.writeFailed;
+    loop.readFailed = first.readFailed;
     return loop;
 }
 

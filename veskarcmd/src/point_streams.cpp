@@ -27,10 +27,15 @@ bool SameFile(int a, int b) {
            first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
+// A directory is no input file: it opens but cannot be read.
 int OpenInput(const char* name) {
+    const int fd = open(name, O_RDONLY | O_CLOEXEC);
     struct stat info {};
-    if (stat(name, &info) != 0) return -1;
-    return open(name, O_RDONLY | O_CLOEXEC);
+    if (fd >= 0 && (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode))) {
+        close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 }  // namespace

@@ -2,15 +2,19 @@
 // installation: standard streams and files, the terrain heights, the
 // per-point warnings and the output file's rules.
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/stat.h>
 
 #include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "console_fixture.h"
+#include "trafokern/point_line_reader.h"
 
 namespace {
 
@@ -111,10 +115,14 @@ struct LoopCase {
     int status;
     std::vector<std::string> written;  // names of the points written, in order
     std::vector<std::string> texts;    // on standard error
+    bool normalEnd = true;
 };
 
-TEST(PointLoop, PerPointFailuresAreWarningsAndTheLoopGoesOn) {
+// The exit code is 0 only when every point succeeded, else the code of the
+// last point that failed; every dropped point says why.
+TEST(PointLoop, ExitCodesAndLogLinesOfPointsThatFail) {
     const std::vector<std::string> etls = {"-l", "NISA7P_P53", "-t", "ETLS"};
+    const std::string overlong = "Q1 " + std::string(trafokern::PointLineReader::kMaxLineBytes + 10, '7') + "\n";
     const LoopCase cases[] = {
         {"no height, last line without a line end",
          etls,
@@ -122,26 +130,43 @@ TEST(PointLoop, PerPointFailuresAreWarningsAndTheLoopGoesOn) {
          true,
          13,
          {"P1"},
-         {"Warnung: Koordinatenwerte von Punkt P2 liegen ausserhalb des DGM"}},
-        {"no height, then a line end",
+         {"Warnung: Koordinatenwerte von Punkt P2 liegen ausserhalb des DGM",
+          "Ergebniscode 13: 3D-Transformation ist nicht moeglich"}},
+        {"no height, then a line end: the empty read keeps the failure",
          etls,
          "P2 32547733.184 5794636.635 -1000000000\n",
          true,
-         0,
+         13,
          {},
-         {"Warnung: Koordinatenwerte von Punkt P2 liegen ausserhalb des DGM"}},
+         {"Warnung: Koordinatenwerte von Punkt P2 liegen ausserhalb des DGM",
+          "Ergebniscode 13: "}},
+        {"a failure before a success keeps its code",
+         etls,
+         "P2 32547733.184 5794636.635 -1000000000\nP1 32547733.184 5794636.635 60\n\n",
+         false,
+         13,
+         {"P1"},
+         {"Ergebniscode 13: "}},
+        {"every point fails: eastings without the zone prefix",
+         etls,
+         "P1 547733.184 5794636.635 0\n",
+         false,
+         112,
+         {},
+         {"Warnung: Koordinatenwerte von Punkt P1 liegen ausserhalb des DGM",
+          "Ergebniscode 112: Fehlerhafter Wertebereich der Eingangswerte"}},
         {"a line that is no point, counted over comments and empty lines",
          etls,
          "# comment\n\nP9 1 2 3 4 5 6 7 8 9 10 11 12\nP1 32547733.184 5794636.635 60\n",
          true,
-         0,
+         1,
          {"P1"},
          {"Warning: Could not read line 3. Check format and transformation."}},
         {"a two-dimensional line without -2D",
          etls,
          "P1 32547733.184 5794636.635\n",
          false,
-         0,
+         1,
          {},
          {"Warning: Could not read line 1. Check format and transformation."}},
         {"a value that is no number, from a file",
@@ -149,23 +174,38 @@ TEST(PointLoop, PerPointFailuresAreWarningsAndTheLoopGoesOn) {
          "P1 32547733.184 5794636.635 60\nP7 3254x733.184 5794636.635 60\nP3 32541880.000 "
          "5790950.000 55.0",
          true,
-         0,
+         1,
          {"P1", "P3"},
          {"Exception 1: ", " Point number: P7"}},
         {"a value that is no number, from standard input",
          etls,
          "P7 3254x733.184 5794636.635 60\nP3 32541880.000 5790950.000 55.0\n",
          false,
-         0,
+         1,
          {"P3"},
          {". Point number: P7"}},
         {"outside the terrain model",
          kEtls2D,
          "P1 32547733.184 5794636.635\nP8 32600000.000 5900000.000\nP3 32541880.000 5790950.000\n",
          false,
-         0,
+         15,
          {"P1", "P3"},
          {"Exception 15: ", "Point number: P8"}},
+        {"a line past the bound is skipped, named and the run goes on",
+         etls,
+         "P1 32547733.184 5794636.635 60\n" + overlong + "P3 32541880.000 5790950.000 55.0",
+         true,
+         1,
+         {"P1", "P3"},
+         {"Warning: Could not read line 2. Check format and transformation."}},
+        {"a joined line past the bound ends where its continuation ends",
+         etls,
+         "Q1 \\\n" + overlong.substr(0, overlong.size() - 1) + " \\\n1 2 3\n" +
+             "P3 32541880.000 5790950.000 55.0\n",
+         false,
+         1,
+         {"P3"},
+         {"Warning: Could not read line 3. Check format and transformation."}},
     };
     for (const LoopCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -188,15 +228,33 @@ TEST(PointLoop, PerPointFailuresAreWarningsAndTheLoopGoesOn) {
     }
 }
 
-TEST(PointLoop, WithoutTerrainModelEveryPointIsWarned) {
+// Runs that cannot transform anything end before the point loop.
+TEST(PointLoop, InputsThatCannotBeTransformedEndBeforeTheLoop) {
     ConsoleRoot root(false);
-    RunOptions options;
-    options.input = console_test::kUtmPoints;
-    const console_test::Run run = root.Start(kEtls2D, options);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(Count(run.err, "liegen ausserhalb des DGM"), 3u) << run.err;
-    EXPECT_TRUE(Contains(run.err, "Exception 16: ")) << run.err;
+    root.WriteFile("in.utm", console_test::kUtmPoints);
+    const std::string index = root.File("components/veskar/dgm/ostavdgm.idx");
+    RunOptions points;
+    points.input = console_test::kUtmPoints;
+    const console_test::Run noModel = root.Start(kEtls2D, points);
+    EXPECT_EQ(noModel.status, 16) << noModel.err;
+    EXPECT_EQ(noModel.out, "");
+    EXPECT_TRUE(Contains(noModel.err, "Exception 16: ")) << noModel.err;
+    EXPECT_TRUE(Contains(noModel.err, index)) << noModel.err;
+    EXPECT_TRUE(Contains(noModel.err, "Abnormales Ende")) << noModel.err;
+    EXPECT_FALSE(Contains(noModel.err, "liegen ausserhalb des DGM")) << noModel.err;
+    EXPECT_FALSE(Contains(noModel.err, "Normales Ende\n")) << noModel.err;
+
+    // A directory is refused where it is opened, as a missing file is.
+    for (const std::string& input : {root.path(), root.File("missing.utm")}) {
+        SCOPED_TRACE(input);
+        const console_test::Run run =
+            root.Start({"-l", "NISA7P_P53", "-t", "ETLS", input, root.File("out.gk")});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(Count(run.err, "Fehler beim Oeffnen der Input Datei " + input + "."), 1u)
+            << run.err;
+        EXPECT_FALSE(Contains(run.err, "error 21")) << run.err;
+        EXPECT_FALSE(Contains(run.err, "Normales Ende")) << run.err;
+    }
 }
 
 TEST(PointLoop, StochasticOutputOnlyWithTheOption) {
@@ -257,12 +315,7 @@ namespace {
 TEST(PointLoop, StreamFailuresEndTheRunAsFailures) {
     ConsoleRoot root;
     root.WriteFile("in.utm", console_test::kUtmPoints);
-    // Reading a directory fails: no normal end.
-    const console_test::Run unreadable =
-        root.Start({"-l", "NISA7P_P53", "-t", "ETLS", root.path(), root.File("out.gk")});
-    EXPECT_EQ(unreadable.status, 1);
-    EXPECT_TRUE(Contains(unreadable.err, "Fehler beim Lesen der Eingabe")) << unreadable.err;
-    EXPECT_FALSE(Contains(unreadable.err, "Normales Ende")) << unreadable.err;
+    // A standard input that cannot be read: no normal end.
     RunOptions directory;
     directory.inputPath = root.path();
     const console_test::Run unreadableInput =
@@ -277,6 +330,50 @@ TEST(PointLoop, StreamFailuresEndTheRunAsFailures) {
     EXPECT_EQ(full.status, 1);
     EXPECT_TRUE(Contains(full.err, "Fehler beim Schreiben der Ausgabe")) << full.err;
     EXPECT_FALSE(Contains(full.err, "Normales Ende")) << full.err;
+}
+
+}  // namespace
+
+namespace {
+
+// The log without its time stamps.
+std::string Untimed(const std::string& log) {
+    std::string text;
+    for (const std::string& line : Lines(log))
+        if (line.find("Version") == std::string::npos)
+            text += (line.size() > 10 && line[2] == ':' && line[5] == ':' ? line.substr(10) : line) +
+                    "\n";
+    return text;
+}
+
+// The program on every CPU and, as under "taskset -c 0", on one: the same
+// output, log and exit code over more lines than the file road's batches.
+TEST(PointLoop, EveryCpuGivesWhatOneCpuGives) {
+    ConsoleRoot root;
+    std::string input = console_test::RandomUtmPoints(12000);
+    input += "P9 1 2 3 4 5 6 7 8 9 10 11 12\n# end\nP8 32600000.000 5900000.000\n";
+    root.WriteFile("in.utm", input);
+    for (const bool twoD : {false, true}) {
+        SCOPED_TRACE(twoD ? "-2D" : "3D");
+        std::vector<std::string> args =
+            twoD ? kEtls2D : std::vector<std::string>{"-l", "NISA7P_P53", "-t", "ETLS"};
+        args.push_back(root.File("in.utm"));
+        const console_test::Run all = root.Start(args);
+        console_test::Run one;
+        std::thread thread([&] {
+            cpu_set_t first;
+            CPU_ZERO(&first);
+            CPU_SET(0, &first);
+            pthread_setaffinity_np(pthread_self(), sizeof first, &first);
+            one = root.Start(args);
+        });
+        thread.join();
+        EXPECT_EQ(all.status, twoD ? 15 : 1) << all.err;
+        EXPECT_EQ(one.status, all.status);
+        EXPECT_EQ(Points(all.out).size(), 12000u);
+        EXPECT_TRUE(one.out == all.out);
+        EXPECT_EQ(Untimed(one.err), Untimed(all.err));
+    }
 }
 
 }  // namespace

@@ -51,13 +51,46 @@ void Echo(wxTextOutputStream* echo, std::string_view comment) {
     if (echo) echo->WriteString(wxString::FromUTF8(comment.data(), comment.size()) + "\n");
 }
 
-// A "#" behind the first token (see ReadPoint's joined lines).
-bool HasHashAfterName(std::string_view line) {
-    size_t i = 0;
-    while (i < line.size() && IsDelimiter(line[i])) ++i;
-    while (i < line.size() && !IsDelimiter(line[i])) ++i;
-    return line.find('#', i) != std::string_view::npos;
-}
+// Whether a "#" stands behind the first token of a joined line (see
+// ReadPoint's joined lines), kept up while the line is cut at its last
+// backslash and continued: each part is looked at once, so that a long line
+// of many parts costs no more than its length.
+class HashAfterName {
+  public:
+    void Start(std::string_view line) {
+        m_nameStart = m_nameEnd = std::string_view::npos;
+        m_found = false;
+        Scan(line, 0);
+    }
+    // line is the line cut to its first `at` bytes and continued. Only asked
+    // while no "#" was found, so the bytes before `at` hold none behind the
+    // name.
+    void Continue(std::string_view line, size_t at) {
+        if (m_nameStart >= at) m_nameStart = std::string_view::npos;
+        if (m_nameEnd >= at) m_nameEnd = std::string_view::npos;
+        Scan(line, at);
+    }
+    bool Found() const { return m_found; }
+
+  private:
+    void Scan(std::string_view line, size_t i) {
+        if (m_nameStart == std::string_view::npos) {
+            while (i < line.size() && IsDelimiter(line[i])) ++i;
+            if (i == line.size()) return;
+            m_nameStart = i;
+        }
+        if (m_nameEnd == std::string_view::npos) {
+            while (i < line.size() && !IsDelimiter(line[i])) ++i;
+            if (i == line.size()) return;
+            m_nameEnd = i;
+        }
+        m_found = line.find('#', std::max(i, m_nameEnd)) != std::string_view::npos;
+    }
+
+    size_t m_nameStart = std::string_view::npos;
+    size_t m_nameEnd = std::string_view::npos;
+    bool m_found = false;
+};
 
 [[noreturn]] void ThrowBadNumber() {
     throw new CXKvException("error while reading point", 1);
@@ -143,14 +176,15 @@ bool PointLineReader::NextPhysical() {
 
 bool PointLineReader::NextByteLine() {
     m_carry.clear();
+    m_overlong = false;
     for (;;) {
         const char* start = m_pos;
         const char* p = start;
         while (p != m_end && *p != '\n' && *p != '\r') ++p;
         if (p == m_end) {
-            m_carry.append(start, p);
+            Keep(std::string_view(start, p - start));
             m_pos = m_end;
-            if (!Fill()) return Classify(m_carry);
+            if (!Fill()) return Finish(m_carry);
             continue;
         }
         std::string_view bytes(start, p - start);
@@ -158,32 +192,38 @@ bool PointLineReader::NextByteLine() {
         if (*p == '\r') {
             if (m_pos == m_end) {
                 // The look-ahead may refill the block under the line.
-                m_carry.append(bytes);
+                Keep(bytes);
                 bytes = m_carry;
                 if (Fill() && *m_pos == '\n') ++m_pos;
             } else if (*m_pos == '\n') {
                 ++m_pos;
             }
         }
-        if (!m_carry.empty() && bytes.data() != m_carry.data()) {
-            m_carry.append(bytes);
+        if (bytes.data() != m_carry.data() && (!m_carry.empty() || m_overlong)) {
+            Keep(bytes);
             bytes = m_carry;
         }
-        return Classify(bytes);
+        if (bytes.size() > kMaxLineBytes) {
+            // A whole overlong line inside one (large) block.
+            m_carry.clear();
+            Keep(bytes);
+        }
+        return Finish(bytes);
     }
 }
 
 bool PointLineReader::NextUnitLine() {
     m_carry.clear();
+    m_overlong = false;
     char unit[4];
     for (;;) {
         const size_t got = TakeBytes(unit, m_unitSize);
         if (got < m_unitSize) {
             // A code unit cut off by the end belongs to the last line.
-            m_carry.append(unit, got);
-            return Classify(m_carry);
+            if (!m_overlong) m_carry.append(unit, got);
+            return Finish(m_carry);
         }
-        if (CodeUnitIs(unit, m_encoding, '\n')) return Classify(m_carry);
+        if (CodeUnitIs(unit, m_encoding, '\n')) return Finish(m_carry);
         if (CodeUnitIs(unit, m_encoding, '\r')) {
             // Only a whole LF unit belongs to the line end; a cut one is lost.
             char next[4];
@@ -191,10 +231,44 @@ bool PointLineReader::NextUnitLine() {
                 std::memcpy(m_pending, next, m_unitSize);
                 m_pendingSize = m_unitSize;
             }
-            return Classify(m_carry);
+            return Finish(m_carry);
+        }
+        if (m_overlong) {
+            m_overlongSlash = m_overlongSlash || CodeUnitIs(unit, m_encoding, '\\');
+            continue;
         }
         m_carry.append(unit, m_unitSize);
+        if (m_carry.size() > kMaxLineBytes) {
+            m_overlong = true;
+            m_overlongSlash = false;
+            for (size_t i = 0; i < m_carry.size(); i += m_unitSize)
+                m_overlongSlash = m_overlongSlash || CodeUnitIs(m_carry.data() + i, m_encoding, '\\');
+            m_carry.clear();
+        }
     }
+}
+
+// Bytes of a line split over blocks into m_carry; past the bound only
+// whether it holds a backslash is kept.
+void PointLineReader::Keep(std::string_view bytes) {
+    if (!m_overlong) {
+        m_carry.append(bytes);
+        if (m_carry.size() <= kMaxLineBytes) return;
+        m_overlong = true;
+        m_overlongSlash = false;
+        bytes = m_carry;
+    }
+    m_overlongSlash = m_overlongSlash || bytes.find('\\') != std::string_view::npos;
+    if (bytes.data() == m_carry.data()) m_carry.clear();
+}
+
+// The physical line's text. An overlong line stands in as one backslash when
+// it holds one, so that the next line continues it as it continues a short
+// line, else as nothing.
+bool PointLineReader::Finish(std::string_view bytes) {
+    if (!m_overlong) return Classify(bytes);
+    m_text = m_overlongSlash ? std::string_view("\\") : std::string_view();
+    return true;
 }
 
 // The line's text as UTF-8 into m_text; false for a bad line. ASCII bytes are
@@ -218,26 +292,47 @@ bool PointLineReader::ReadPhysical(int* lineCounter) {
 }
 
 PointLineReader::Logical PointLineReader::NextLogical(std::string_view& line,
-                                                      wxTextOutputStream* echo, int* lineCounter) {
+                                                      wxTextOutputStream* echo, int* lineCounter,
+                                                      bool stopAtComment) {
     for (;;) {
         if (!ReadPhysical(lineCounter)) return Logical::kBad;
-        while (IsComment(m_text)) {
+        while (!m_overlong && IsComment(m_text)) {
             Echo(echo, m_text);
+            if (stopAtComment) return Logical::kComment;
             if (!ReadPhysical(lineCounter)) return Logical::kBad;
         }
-        if (m_text.empty()) return Logical::kNothing;
+        bool overlong = m_overlong;
+        if (m_text.empty() && !overlong) return Logical::kNothing;
         if (m_text.find('\\') == std::string_view::npos) {
             line = m_text;
-            return Logical::kLine;
+            return overlong ? Logical::kBad : Logical::kLine;
         }
+        // The backslashes and the "#" behind the name are counted part by
+        // part, so that joining stays linear in the line's length.
         m_joined.assign(m_text);
+        size_t slashes = std::count(m_text.begin(), m_text.end(), '\\');
+        HashAfterName hash;
+        hash.Start(m_joined);
         bool dropped = false;
-        while (m_joined.find('\\') != std::string::npos) {
+        while (slashes > 0) {
             if (!ReadPhysical(lineCounter)) return Logical::kBad;
-            dropped = dropped || HasHashAfterName(m_joined);
-            m_joined.erase(m_joined.rfind('\\'));
+            overlong = overlong || m_overlong;
+            dropped = dropped || hash.Found();
+            const size_t cut = m_joined.rfind('\\');
+            m_joined.erase(cut);
             m_joined.append(m_text);
+            slashes += std::count(m_text.begin(), m_text.end(), '\\') - 1;
+            if (m_joined.size() > kMaxLineBytes) {
+                // Its end is found as that of an overlong physical line.
+                overlong = true;
+                slashes = slashes > 0 ? 1 : 0;
+                m_joined.assign(slashes, '\\');
+                hash.Start(m_joined);
+            } else if (!dropped) {
+                hash.Continue(m_joined, cut);
+            }
         }
+        if (overlong) return Logical::kBad;
         if (dropped) return Logical::kNothing;
         // As ReadPoint: a joined line that begins with a lone "#" is a comment.
         if (!IsComment(m_joined)) {
@@ -245,22 +340,22 @@ PointLineReader::Logical PointLineReader::NextLogical(std::string_view& line,
             return Logical::kLine;
         }
         Echo(echo, m_joined);
+        if (stopAtComment) return Logical::kComment;
     }
 }
 
-void PointLineReader::SetName(CXKvPoint& point, std::string_view name) {
+void PointLineParser::SetName(CXKvPoint& point, std::string_view name) {
     if (IsAscii(name)) {
-        // Kept in m_wide, whose capacity stays: no allocation per name.
-        m_wide.clear();
-        for (char c : name) m_wide += static_cast<wxChar>(c);
+        // Kept in m_name, whose capacity stays: no allocation per name.
+        m_name.clear();
+        for (char c : name) m_name += static_cast<wxChar>(c);
     } else {
-        m_wide = wxString::FromUTF8(name.data(), name.size());
+        m_name = wxString::FromUTF8(name.data(), name.size());
     }
-    point.SetName(m_wide);
+    point.SetName(m_name);
 }
 
-int PointLineReader::ReadPointLine(CXKvPoint& point, std::string_view line, bool twoD,
-                                   bool allow2D) {
+int PointLineParser::Parse(CXKvPoint& point, std::string_view line, bool twoD, bool allow2D) {
     std::string_view tokens[kMaxPointTokens];
     int n = Tokenize(line, tokens, kMaxPointTokens);
     SetName(point, n > 0 ? tokens[0] : std::string_view());
@@ -279,25 +374,31 @@ int PointLineReader::ReadPointLine(CXKvPoint& point, std::string_view line, bool
     return 0;
 }
 
-int PointLineReader::Read(CXKvPoint& point, wxTextOutputStream* echo, bool twoD, bool allow2D,
-                          int* lineCounter) {
+PointLineReader::Line PointLineReader::ReadLine(std::string_view& line, wxTextOutputStream* echo,
+                                                int* lineCounter, bool stopAtComment) {
     // ReadPoint's stream forgets an end met by an earlier call.
     m_endMet = false;
-    int result;
-    do {
-        std::string_view line;
-        switch (NextLogical(line, echo, lineCounter)) {
+    for (;;) {
+        switch (NextLogical(line, echo, lineCounter, stopAtComment)) {
             case Logical::kBad:
-                return 1;
-            case Logical::kNothing:
-                result = 2;
-                break;
+                return Line::kBad;
             case Logical::kLine:
-                result = ReadPointLine(point, line, twoD, allow2D);
-                break;
+                return Line::kPoint;
+            case Logical::kComment:
+                return Line::kComment;
+            case Logical::kNothing:
+                if (m_endMet) return Line::kEnd;
         }
-    } while (result == 2 && !m_endMet);
-    return result;
+    }
+}
+
+int PointLineReader::Read(CXKvPoint& point, wxTextOutputStream* echo, bool twoD, bool allow2D,
+                          int* lineCounter) {
+    std::string_view line;
+    const Line kind = ReadLine(line, echo, lineCounter);
+    if (kind == Line::kBad) return 1;
+    if (kind == Line::kEnd) return 2;
+    return m_parser.Parse(point, line, twoD, allow2D);
 }
 
 }  // namespace trafokern

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <wx/mstream.h>
 #include <wx/sstream.h>
+#include <sys/resource.h>
 #include <wx/txtstrm.h>
 
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "point_test_streams.h"
@@ -336,6 +338,131 @@ TEST(PointLineReader, AFailingStreamThrowsTheReadError) {
             }
         });
     }
+}
+
+}  // namespace
+
+namespace {
+
+// `count` bytes of `fill` after `head` and before `tail`, made as they are
+// read, so that the test itself never holds the long line.
+class LongLineStream : public wxInputStream {
+  public:
+    LongLineStream(std::string head, size_t count, char fill, std::string tail)
+        : m_head(std::move(head)), m_count(count), m_fill(fill), m_tail(std::move(tail)) {}
+
+  protected:
+    size_t OnSysRead(void* buffer, size_t size) override {
+        char* to = static_cast<char*>(buffer);
+        size_t n = 0;
+        while (n < size && m_pos < m_head.size() + m_count + m_tail.size()) {
+            const size_t at = m_pos++;
+            to[n++] = at < m_head.size()                ? m_head[at]
+                      : at < m_head.size() + m_count ? m_fill
+                                                        : m_tail[at - m_head.size() - m_count];
+        }
+        if (n == 0) m_lasterror = wxSTREAM_EOF;
+        return n;
+    }
+
+  private:
+    std::string m_head;
+    size_t m_count;
+    char m_fill;
+    std::string m_tail;
+    size_t m_pos = 0;
+};
+
+long PeakKilobytes() {
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A logical line past the bound is one bad line (1), counted, and not kept:
+// the reader goes on behind its end, which its continuation decides.
+TEST(PointLineReader, ALineLongerThanTheBoundIsSkippedWithoutBeingKept) {
+    constexpr size_t kBound = PointLineReader::kMaxLineBytes;
+    const struct {
+        const char* label;
+        std::string head;
+        size_t count;
+        char fill;
+        std::string tail;
+        size_t block;
+        std::vector<::Call> calls;
+    } cases[] = {
+        {"64 MB without a line end, then a point",
+         "P1 1 2 3\nQ ",
+         64 * kBound,
+         '5',
+         "\nP3 7 8 9",
+         PointLineReader::kDefaultBlockSize,
+         {{0, "P1", 1}, {1, "P1", 1}, {0, "P3", 1}}},
+        {"one byte past the bound, CR LF, inside one large block",
+         "Q ",
+         kBound - 1,
+         '5',
+         "\r\nP3 7 8 9\n",
+         4 * kBound,
+         {{1, "", 1}, {0, "P3", 1}, {2, "P3", 1}}},
+        {"exactly the bound is still read",
+         "Q 1 2 3 ",
+         kBound - 8,
+         ' ',
+         "\nP3 7 8 9\n",
+         PointLineReader::kDefaultBlockSize,
+         {{0, "Q", 1}, {0, "P3", 1}, {2, "P3", 1}}},
+        {"a backslash inside the long line continues it",
+         "Q ",
+         2 * kBound,
+         '\\',
+         "\nmore\nP3 7 8 9\n",
+         PointLineReader::kDefaultBlockSize,
+         {{1, "", 2}, {0, "P3", 1}, {2, "P3", 1}}},
+        {"a joined line that grows past the bound",
+         "Q \\\n",
+         2 * kBound,
+         '6',
+         " \\\n1 2\nP3 7 8 9\n",
+         PointLineReader::kDefaultBlockSize,
+         {{1, "", 3}, {0, "P3", 1}, {2, "P3", 1}}},
+        {"backslashes at the end join the empty reads behind them, one each",
+         "",
+         kBound - 100,
+         '\\',
+         "",
+         PointLineReader::kDefaultBlockSize,
+         {{1, "", static_cast<int>(kBound - 100 + 1)}, {2, "", 1}, {2, "", 1}}},
+        {"UTF-16 past the bound",
+         Utf16LeWithMark("P1 1 2 3\n"),
+         2 * kBound + 2,
+         '\0',
+         std::string("\n\0P\0003\0 \0007\0 \08\0 \0009\0", 18),
+         PointLineReader::kDefaultBlockSize,
+         {{0, "P1", 1}, {1, "P1", 1}, {0, "P3", 1}}},
+    };
+    const long before = PeakKilobytes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        LongLineStream in(c.head, c.count, c.fill, c.tail);
+        PointLineReader reader(in, c.block);
+        std::vector<::Call> calls;
+        CXKvPoint p;
+        for (size_t i = 0; i < c.calls.size(); ++i) {
+            int lines = 0;
+            const int result = reader.Read(p, nullptr, false, false, &lines);
+            calls.push_back({result, p.GetName().ToStdString(), lines});
+        }
+        EXPECT_EQ(calls, c.calls);
+    }
+    // 64 MB went through; the reader kept about one bound of it at a time.
+    // (A sanitizer's allocator keeps freed memory a while: no bound to see.)
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    EXPECT_LT(PeakKilobytes() - before, 24 * 1024);
+#else
+    (void)before;
+#endif
 }
 
 }  // namespace

@@ -1,18 +1,22 @@
 // Transforming a coordinate file: every point of the input file through the
 // handle's set-up, appended to the output file. The loop reads and writes in
-// blocks, so a point costs no more than its transformation.
+// blocks on the file road, so a point costs no more than its transformation,
+// on every CPU the process may use.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <wx/file.h>
 #include <wx/wfstream.h>
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "capi_guard.h"
+#include "file_road.h"
 #include "tr_veskar_germany.h"
+#include "tr_veskar_niedersachsen.h"
 #include "trafokern/kv_point.h"
-#include "trafokern/point_line_reader.h"
 #include "trafokern/point_line_writer.h"
 #include "veskar/veskar_capi.h"
 
@@ -40,6 +44,17 @@ int Open(const char* name, int flags) {
     return name == nullptr ? -1 : ::open(name, flags | O_CLOEXEC, 0666);
 }
 
+// The input file, or -1; a directory opens but is no file to read.
+int OpenInput(const char* name) {
+    const int fd = Open(name, O_RDONLY);
+    struct stat info;
+    if (fd >= 0 && (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 // Appending to the input would read the points written and never end.
 bool SameFile(int a, int b) {
     struct stat sa, sb;
@@ -47,52 +62,87 @@ bool SameFile(int a, int b) {
            sa.st_ino == sb.st_ino;
 }
 
-// The echo of lines that are no point: the points gathered before such a line
-// go to the file first, so the output keeps the order of the input.
-class EchoStream final : public wxOutputStream {
-  public:
-    EchoStream(wxOutputStream& file, trafokern::PointLineWriter& points)
-        : m_file(file), m_points(points) {}
+// The arguments of the file call's set-up, for the workers' own handles.
+struct SetUp {
+    const char* land;
+    const char* mode;
+    int type;
+    double height;
+    int strip;
+};
 
-  private:
-    size_t OnSysWrite(const void* buffer, size_t size) override {
-        m_points.Flush();
-        m_file.Write(buffer, size);
-        return m_file.LastWrite();
+// The points of one handle: through its mode, written with its object.
+class FileWork final : public veskar::PointWork {
+  public:
+    // owned: the handle is the work's own and destroyed with it.
+    FileWork(void* handle, bool owned) : m_handle(handle), m_owned(owned) {}
+    ~FileWork() override {
+        if (m_owned) VeskarDestroy(m_handle);
+    }
+    FileWork(const FileWork&) = delete;
+    FileWork& operator=(const FileWork&) = delete;
+
+    int Handle(int read, CXKvPoint& point, int, trafokern::PointLineWriter& writer,
+               veskar::RoadLog&) override {
+        // Points without height reach the handle, which completes or refuses them.
+        if (read != 0) return 0;
+        // Sigmas that are not written need not be carried.
+        if (!point.GetStochFlag()) point.DropAccuracy();
+        // In place: the point keeps its name.
+        const int result = VeskarStructEx2(m_handle, point.GetKoord(), point.GetKoord());
+        if (result == 0) static_cast<CXTrVeskarGermany*>(m_handle)->WritePoint(point, writer);
+        return result;
     }
 
-    wxOutputStream& m_file;
-    trafokern::PointLineWriter& m_points;
+    // Every exception ends the call with its code, as the call's own.
+    veskar::AfterFailure Failed(const std::exception_ptr&, const CXKvPoint&, bool, veskar::RoadLog&,
+                                int&) override {
+        return veskar::AfterFailure::kPass;
+    }
+
+  private:
+    void* m_handle;
+    bool m_owned;
 };
+
+// A worker's handle: the caller's variant, built and set up as the caller's
+// was; null when that does not succeed, and the worker stays out.
+std::unique_ptr<veskar::PointWork> WorkerWork(CXTrVeskarGermany* caller, const SetUp& s) {
+    std::unique_ptr<CXTrVeskarNiedersachsen> object;
+    if (dynamic_cast<CXTrVeskarNiedersachsenWithDGM*>(caller))
+        object = std::make_unique<CXTrVeskarNiedersachsenWithDGM>(1);
+    else
+        object = std::make_unique<CXTrVeskarNiedersachsen>(1);
+    try {
+        object->Init();
+    } catch (CXKvException* e) {
+        delete e;
+        return nullptr;
+    }
+    auto work = std::make_unique<FileWork>(object.get(), true);
+    CXTrVeskarNiedersachsen* own = object.release();  // the work's from here on
+    own->SetNHModel(caller->GetNHModel());
+    own->Set7P(caller->Get7P());
+    own->SetVerbose(caller->GetVerbose());
+    if (VeskarStructInit(own, s.land, s.mode, s.type, 0, s.height, 0, s.strip) != 0)
+        return nullptr;
+    return work;
+}
 
 // The points of in through the handle's mode, written to out: 0 when every
 // point succeeded, else the code of the last point that failed. False in
 // written when out did not take every byte.
-int TransformPoints(void* handle, wxInputStream& in, wxOutputStream& out, bool& written) {
+int TransformPoints(void* handle, const SetUp& setUp, wxInputStream& in, wxOutputStream& out,
+                    bool& written) {
     auto* object = static_cast<CXTrVeskarGermany*>(handle);
-    const bool twoD = object->Get2D();
-    trafokern::PointLineWriter writer(out);
-    EchoStream echoStream(out, writer);
-    wxTextOutputStream echo(echoStream);
-    trafokern::PointLineReader reader(in);
-    CXKvPoint point;
-    int last = 0;
-    for (;;) {
-        // Points without height reach the handle, which completes or refuses them.
-        const int read = reader.Read(point, &echo, twoD, true, nullptr);
-        if (read == 2) break;
-        if (read == 1) continue;
-        // Sigmas that are not written need not be carried.
-        if (!point.GetStochFlag()) point.DropAccuracy();
-        // In place: the point keeps its name.
-        const int result = VeskarStructEx2(handle, point.GetKoord(), point.GetKoord());
-        if (result == 0)
-            object->WritePoint(point, writer);
-        else
-            last = result;
-    }
-    written = writer.Flush() && echoStream.GetLastError() == wxSTREAM_NO_ERROR;
-    return last;
+    FileWork first(handle, false);
+    veskar::FileRoadSettings settings;
+    settings.twoD = object->Get2D();
+    settings.allow2D = true;
+    const veskar::FileRoadResult result = veskar::RunFileRoad(
+        in, out, first, [&] { return WorkerWork(object, setUp); }, settings);
+    written = !result.writeFailed;
+    return result.status;
 }
 
 }  // namespace
@@ -110,7 +160,7 @@ int VeskarFileEx(void* handle, const char* land, const char* mode, int type, int
         const int setUp =
             VeskarStructInit(handle, land, mode, type, reserved1, height, reserved2, strip);
         if (setUp != 0) return setUp;
-        wxFile input(Open(infile, O_RDONLY));
+        wxFile input(OpenInput(infile));
         if (!input.IsOpened()) FailOn("Error while open file %s.", infile, kInputFile);
         wxFile output(Open(outfile, O_WRONLY | O_APPEND | O_CREAT));
         if (!output.IsOpened()) FailOn("Error while open file %s.", outfile, kOutputFile);
@@ -119,7 +169,7 @@ int VeskarFileEx(void* handle, const char* land, const char* mode, int type, int
         wxFileInputStream in(input);
         wxFileOutputStream out(output);
         bool written = false;
-        const int result = TransformPoints(handle, in, out, written);
+        const int result = TransformPoints(handle, {land, mode, type, height, strip}, in, out, written);
         if (!output.Close() || !written)
             FailOn("Error while writing file %s.", outfile, kOutputFile);
         return result;

@@ -24,9 +24,27 @@ namespace trafokern {
 
 enum class TextEncoding;
 
+// The point of one logical line, as ReadPoint reads it: the parse step of
+// PointLineReader::Read, for callers that cut the lines in one place and
+// parse them in another.
+class TRAFOKERN_API PointLineParser {
+  public:
+    // 0 point read, 1 a line that is no point; the point takes the line's
+    // first token as name either way. A value that is not a number throws
+    // CXKvException code 1.
+    int Parse(CXKvPoint& point, std::string_view line, bool twoD, bool allow2D);
+
+  private:
+    void SetName(CXKvPoint& point, std::string_view name);
+    wxString m_name;
+};
+
 class TRAFOKERN_API PointLineReader {
   public:
     static constexpr size_t kDefaultBlockSize = 64 * 1024;
+    // A logical line longer than this (bytes) is no point line: it is
+    // skipped to its end without being kept, and read as a bad line (1).
+    static constexpr size_t kMaxLineBytes = 1024 * 1024;
 
     // Detects the encoding of in as ReadPoint does (a byte-order mark, else
     // UTF-8 with Latin-1 lines), once: on a stream that cannot seek, where
@@ -48,13 +66,24 @@ class TRAFOKERN_API PointLineReader {
     // the stream of the ReadPoint loop reports Eof.
     bool EndMet() const { return m_endMet; }
 
+    // Read in two steps: ReadLine echoes the comment lines and gives the
+    // next logical line that may be a point (valid until the next call), a
+    // line that cannot be read, or the end; PointLineParser::Parse of that
+    // line completes Read. Counts lines and throws as Read does. With
+    // stopAtComment it returns kComment behind each comment line it echoed
+    // (and does not read on), so that a caller keeps no more than one
+    // comment's echo per call; the next call goes on as Read would have.
+    enum class Line { kPoint, kBad, kEnd, kComment };
+    Line ReadLine(std::string_view& line, wxTextOutputStream* echo, int* lineCounter,
+                  bool stopAtComment = false);
+
     // Where the stream would stand after the reads so far, as after
     // ReadPoint (the stream itself stands up to one block further on);
     // wxInvalidOffset when the stream cannot tell.
     wxFileOffset Tell() const;
 
   private:
-    enum class Logical { kLine, kNothing, kBad };
+    enum class Logical { kLine, kNothing, kBad, kComment };
 
     // Bytes taken from the stream but not yet read.
     size_t Ahead() const;
@@ -64,10 +93,11 @@ class TRAFOKERN_API PointLineReader {
     bool NextByteLine();
     bool NextUnitLine();
     bool Classify(std::string_view bytes);
+    void Keep(std::string_view bytes);
+    bool Finish(std::string_view bytes);
     bool ReadPhysical(int* lineCounter);
-    Logical NextLogical(std::string_view& line, wxTextOutputStream* echo, int* lineCounter);
-    int ReadPointLine(CXKvPoint& point, std::string_view line, bool twoD, bool allow2D);
-    void SetName(CXKvPoint& point, std::string_view name);
+    Logical NextLogical(std::string_view& line, wxTextOutputStream* echo, int* lineCounter,
+                        bool stopAtComment);
 
     wxInputStream& m_in;
     TextEncoding m_encoding;
@@ -81,10 +111,15 @@ class TRAFOKERN_API PointLineReader {
     // Whether this call of Read met the end, as ReadPoint's stream would have.
     bool m_endMet = false;
     std::string m_carry;      // a line split over blocks
+    // The current physical line is past kMaxLineBytes; whether it holds a
+    // backslash.
+    bool m_overlong = false;
+    bool m_overlongSlash = false;
     std::string m_decoded;    // a non-ASCII line as UTF-8
     std::string m_joined;     // a logical line of several physical ones
     std::string_view m_text;  // the current physical line as UTF-8
-    wxString m_wide;          // a decoded line; a name
+    wxString m_wide;          // a decoded line
+    PointLineParser m_parser;
 };
 
 }  // namespace trafokern

@@ -35,6 +35,8 @@ class TRAFOKERN_API PointLineWriter {
     // Hands the gathered bytes to the stream; false when it did not take
     // them all, now or at an earlier block.
     bool Flush();
+    // False once the stream did not take a block.
+    bool Ok() const { return m_ok; }
 
   private:
     void EndLine();
