@@ -210,6 +210,19 @@ TEST(FileRun, MissingInputIsReportedWithoutAProtocolBlock) {
     EXPECT_FALSE(wxFileName::FileExists(io.GetLogFileName()->GetFullPath()));
 }
 
+// A point file with CONTENT in a fresh folder and a grid for it to fill, as
+// the file content frame holds one.
+struct FileViewCase {
+    explicit FileViewCase(const std::string& content) {
+        WriteBytes(path, content);
+        grid->CreateGrid(1, 4);
+    }
+    ScopedHome home;
+    const std::string path = MakeTempDir() + "/view.txt";
+    wxFrame frame{nullptr, wxID_ANY, "view"};
+    wxGrid* grid = new wxGrid(&frame, wxID_ANY);
+};
+
 TEST(FileView, ColumnsAndLabelsFollowTheKind) {
     struct Case {
         int kind;
@@ -224,16 +237,12 @@ TEST(FileView, ColumnsAndLabelsFollowTheKind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.content);
-        ScopedHome home;
-        const std::string dir = MakeTempDir();
-        WriteBytes(dir + "/view.txt", c.content);
-        wxFrame frame(nullptr, wxID_ANY, "view");
-        auto* grid = new wxGrid(&frame, wxID_ANY);
-        grid->CreateGrid(1, 4);
+        FileViewCase view(c.content);
+        wxGrid* grid = view.grid;
         grid->SetColLabelValue(0, "Name");
         wxArrayString headers;
         for (const char* h : {"X", "Y", "Z"}) headers.Add(h);
-        CInputOutput reader(dir + "/view.txt", false);
+        CInputOutput reader(view.path, false);
         EXPECT_EQ(reader.FillGrid(grid, headers, c.kind), 0);
         EXPECT_EQ(grid->GetNumberCols(), c.columns);
         EXPECT_EQ(grid->GetColLabelValue(1), "X");
@@ -264,13 +273,9 @@ TEST(FileView, RowsAreThePointsWhateverStandsBetweenThem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ScopedHome home;
-        const std::string dir = MakeTempDir();
-        WriteBytes(dir + "/view.txt", c.content);
-        wxFrame frame(nullptr, wxID_ANY, "view");
-        auto* grid = new wxGrid(&frame, wxID_ANY);
-        grid->CreateGrid(1, 4);
-        CInputOutput reader(dir + "/view.txt", false);
+        FileViewCase view(c.content);
+        wxGrid* grid = view.grid;
+        CInputOutput reader(view.path, false);
         ASSERT_EQ(reader.FillGrid(grid, wxArrayString(), 0), 0);
         ASSERT_EQ(grid->GetNumberRows(), 3);
         // Asked out of order, as a scrolled grid asks.
@@ -291,15 +296,11 @@ TEST(FileView, TwoDimensionalViewsHaveNoHeightColumn) {
     } cases[] = {{"A 1 2\nB 3 4\n", false}, {"A 1 2 10\nB 3 4 20\n", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.content);
-        ScopedHome home;
-        const std::string dir = MakeTempDir();
-        WriteBytes(dir + "/view.txt", c.content);
-        wxFrame frame(nullptr, wxID_ANY, "view");
-        auto* grid = new wxGrid(&frame, wxID_ANY);
-        grid->CreateGrid(1, 4);
+        FileViewCase view(c.content);
+        wxGrid* grid = view.grid;
         wxArrayString headers;
         for (const char* h : {"R", "H", "h"}) headers.Add(h);
-        CInputOutput reader(dir + "/view.txt", true);
+        CInputOutput reader(view.path, true);
         if (c.threeDimensional) {
             wxTEST_DIALOG(
                 ASSERT_EQ(reader.FillGrid(grid, headers, 2), 0),
