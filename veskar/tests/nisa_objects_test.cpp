@@ -343,9 +343,11 @@ int TwoWholePasses(CXTrVeskarNiedersachsenWithDGM& dgm, const DB_koord& in, DB_k
 }
 
 // Code and record of one ETLS call, a thrown code in place of the result.
+// The record aligned as the operation's stores of doubles need it: the
+// record type itself is packed.
 struct Outcome {
     int code = 0;
-    DB_koord out{};
+    alignas(double) DB_koord out{};
 };
 
 template <class Call>
