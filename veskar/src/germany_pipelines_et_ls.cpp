@@ -12,8 +12,21 @@ const DB_koord kDefaultRecord = CXKvKoord().get_koord();
 }  // namespace
 
 int CXTrVeskarGermany::TrPointET2LS(const DB_koord* in, DB_koord* out) {
+    CXKvKoord P;
+    if (const int refused = ReadEtrs89Input(in, P, out)) return refused;
+    return Etrs89ToLand(P, in, out);
+}
+
+int CXTrVeskarGermany::ReadEtrs89Input(const DB_koord* in, CXKvKoord& P, DB_koord* out) {
     *out = kDefaultRecord;
     if (!m_currentState) return 6;
+    P = CXKvKoord(in);
+    return TrPointIn2BLH(&P, m_etrs89State->GetSysDtmTarget(), m_inFormat);
+}
+
+int CXTrVeskarGermany::Etrs89ToLand(CXKvKoord& P, const DB_koord* in, DB_koord* out) {
+    // Again: a second run from one read finds the first's result there.
+    *out = kDefaultRecord;
     CTrVeskarState* S = m_7P ? m_currentState->Get7PState() : m_currentState;
     CTrVeskarState* R = m_7P ? m_dbRefState->Get7PState() : m_dbRefState.get();
     const bool ld = m_ld != 0;
@@ -24,11 +37,8 @@ int CXTrVeskarGermany::TrPointET2LS(const DB_koord* in, DB_koord* out) {
     CXLuskSysDtm* Rs = R->GetSysDtmSource();
     const LandRasters rasters(S, R, ld);
 
-    CXKvKoord P(in);
     int result = 100;
     RasterSampler sample(result);
-    if (const int refused = TrPointIn2BLH(&P, Et, m_inFormat)) return refused;
-
     const InputHeight input =
         Etrs89InputHeight(P, in, S, Ss, rasters.N, rasters.zp, sample, result);
 

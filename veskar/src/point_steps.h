@@ -41,6 +41,11 @@ inline CXKvKoord PositionOnly(const CXKvKoord& p) {
     return position;
 }
 
+// Whether p has sigmas to carry.
+inline bool CarriesAccuracy(const CXKvKoord& p) {
+    return p.sx() != 0 || p.sy() != 0 || p.sz() != 0;
+}
+
 // Samples rasters at positions in radians; each failed sample of a counted
 // raster adds 1 to result. Rasters sampled at one position that share their
 // grid find their cell once. One per point.

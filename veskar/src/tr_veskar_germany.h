@@ -190,6 +190,14 @@ class CXTrVeskarGermany {
     // S's source system and `result` returned.
     int WriteLandPoint(CXKvKoord& P, const DB_koord* in, bool noHeight, CTrVeskarState* S,
                        DB_koord* out, int result);
+    // TrPointET2LS in its two steps, for a variant that runs the road twice
+    // from one input position. The read: out reset, 6 without current state,
+    // else the input point into P, geographic on the ETRS89 frame, with
+    // TrPointIn2BLH's code.
+    [[nodiscard]] int ReadEtrs89Input(const DB_koord* in, CXKvKoord& P, DB_koord* out);
+    // The road from such a P, out reset first; in gives the input height
+    // rules their height.
+    int Etrs89ToLand(CXKvKoord& P, const DB_koord* in, DB_koord* out);
     // The no-height rule at the end of a pipeline.
     void RestoreNoHeight(CXKvKoord* point, const DB_koord* in);
 

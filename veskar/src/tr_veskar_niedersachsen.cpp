@@ -5,6 +5,7 @@
 
 #include "dgm_ostav_loading.h"
 #include "nh_model.h"
+#include "point_steps.h"
 #include "states_7p.h"
 #include "states_dhdn.h"
 #include "trafokern/kv_exception.h"
@@ -144,15 +145,41 @@ int CXTrVeskarNiedersachsenWithDGM::TrPointET2LS(const DB_koord* in, DB_koord* o
     // pass 2 starts from the ellipsoidal height that belongs to the terrain.
     DB_koord copy = *in;
     copy.z = 50;
-    const int first = CXTrVeskarGermany::TrPointET2LS(&copy, out);
-    if (first != 100) return first;
+    CXKvKoord read;
+    if (const int refused = ReadEtrs89Input(&copy, read, out)) return refused;
+    // Pass 1 mostly only says where the terrain is asked and what height it
+    // gains, so it carries no sigmas. Its record is the caller's after a
+    // result other than 100 or a terrain error: then it runs again with them.
+    CXKvKoord position = veskar::PositionOnly(read);
+    int first = Etrs89ToLand(position, &copy, out);
+    const auto keepFirst = [&] {
+        if (veskar::CarriesAccuracy(read)) first = Etrs89ToLand(read, &copy, out);
+    };
+    if (first != 100) {
+        keepFirst();
+        return first;
+    }
     const double h1 = out->z;
     DB_koord terrain = *out;
     terrain.z = 0;
-    GetDgmHeight(&terrain);
+    try {
+        GetDgmHeight(&terrain);
+    } catch (...) {
+        keepFirst();
+        throw;
+    }
     copy = *in;
     copy.z = 50 - h1 + terrain.z;
-    const int second = CXTrVeskarGermany::TrPointET2LS(&copy, out);
+    int second = 0;
+    if (m_inFormat == 0) {
+        // A cartesian point's geographic position depends on its height.
+        second = CXTrVeskarGermany::TrPointET2LS(&copy, out);
+    } else {
+        // Geographic and projected input keep their height through the read:
+        // pass 2 is read as pass 1 was, but for the height.
+        read.z() = copy.z;
+        second = Etrs89ToLand(read, &copy, out);
+    }
     GetDgmHeight(out);
     return second;
 }

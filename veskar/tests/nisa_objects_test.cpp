@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -321,6 +322,124 @@ TEST_F(NisaScenario, DgmRoad) {
         const DB_koord in = Record(f.e, f.n, 0);
         EXPECT_EQ(dgm.TrPointLS2ET(&in, &out), f.code) << f.e << " " << f.n;
     }
+}
+
+// The operation exactly as its steps read: two whole runs of the base road,
+// each from the input record.
+int TwoWholePasses(CXTrVeskarNiedersachsenWithDGM& dgm, const DB_koord& in, DB_koord& out) {
+    DB_koord copy = in;
+    copy.z = 50;
+    const int first = dgm.CXTrVeskarGermany::TrPointET2LS(&copy, &out);
+    if (first != 100) return first;
+    const double h1 = out.z;
+    DB_koord terrain = out;
+    terrain.z = 0;
+    dgm.GetDgmHeight(&terrain);
+    copy = in;
+    copy.z = 50 - h1 + terrain.z;
+    const int second = dgm.CXTrVeskarGermany::TrPointET2LS(&copy, &out);
+    dgm.GetDgmHeight(&out);
+    return second;
+}
+
+// Code and record of one ETLS call, a thrown code in place of the result.
+// The record aligned as the operation's stores of doubles need it: the
+// record type itself is packed.
+struct Outcome {
+    int code = 0;
+    alignas(double) DB_koord out{};
+};
+
+template <class Call>
+Outcome OutcomeOf(Call call) {
+    Outcome o;
+    std::memset(&o.out, 0, sizeof o.out);
+    const int thrown = veskar_test::ThrownCode([&] { o.code = call(o.out); });
+    if (thrown != -1) o.code = -thrown;
+    return o;
+}
+
+// The road shares the input's read between its passes and carries no sigmas
+// in the first: every code and every bit of the record must stay those of
+// two whole passes, on terrain whose height changes from node to node, for
+// geographic, UTM and cartesian input, with sigmas and without height.
+TEST_F(NisaScenario, DgmRoadPasses) {
+    WriteZeroPatch();
+    CXTrVeskarNiedersachsen plain(1);
+    plain.Init();
+    ASSERT_EQ(SetUpMode(plain, "ETLS", 1, 2), 0);
+    std::vector<DB_koord> points;
+    std::uint32_t seed = 7;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) / 16777216.0;
+    };
+    for (int i = 0; i < 60; ++i) {
+        DB_koord p = Geographic(52.36 + 0.03 * next(), 9.70 + 0.05 * next(),
+                                i % 7 == 0 ? -1e9 : 200 * next() - 50, 0.002 + 0.01 * next());
+        p.rxy = 0.3 * next();
+        p.ryz = -0.2 * next();
+        points.push_back(p);
+    }
+    // Grid tiles of pseudo-random heights under every point, one constant
+    // tile and one missing.
+    std::vector<std::int32_t> keys;
+    for (const DB_koord& p : points) {
+        DB_koord at50 = p, gk;
+        at50.z = 50;
+        ASSERT_EQ(plain.TrPointET2LS(&at50, &gk), 100);
+        for (std::int32_t key : KeysAround(gk)) keys.push_back(key);
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    ASSERT_GT(keys.size(), 3u);
+    const std::int32_t constant = keys[keys.size() / 3], missing = keys[keys.size() / 2];
+    agency_model::Model model;
+    for (std::int32_t key : keys) {
+        if (key == missing) continue;
+        if (key == constant) {
+            model.tiles.push_back(agency_model::ConstantTile(key, 61));
+            continue;
+        }
+        model.tiles.push_back(agency_model::GridTile(key, 1000, [&next](int, int) {
+            return static_cast<std::int16_t>(300 + 2000 * next());
+        }));
+    }
+    const fs::path dir = installation.root.path() / "components" / "veskar" / "dgm";
+    fs::create_directories(dir);
+    agency_model::Write(model, (dir / "ostavdgm.idx").string());
+
+    CXTrVeskarNiedersachsenWithDGM dgm(1);
+    dgm.Init();
+    std::set<int> outcomes;
+    // Cartesian input is refused at the set-up (13), which leaves the state
+    // of the set-up before current.
+    for (const int format : {1, 2, 0}) {
+        ASSERT_EQ(SetUpMode(dgm, "ETLS", format, 2), format == 0 ? 13 : 0);
+        CXLuskSysDtm* etrs89 = dgm.GetEtrs89State()->GetSysDtmTarget();
+        for (const DB_koord& p : points) {
+            CXKvKoord read(p);
+            if (format != 1) {
+                ASSERT_EQ(dgm.TrPointBLH2Out(&read, etrs89, format, 0), 0);
+            }
+            DB_koord in = read.get_koord();
+            const Outcome got =
+                OutcomeOf([&](DB_koord& out) { return dgm.TrPointET2LS(&in, &out); });
+            const Outcome want =
+                OutcomeOf([&](DB_koord& out) { return TwoWholePasses(dgm, in, out); });
+            SCOPED_TRACE(testing::Message()
+                         << "format " << format << " at " << in.x << " " << in.y);
+            EXPECT_EQ(got.code, want.code);
+            EXPECT_EQ(std::memcmp(&got.out, &want.out, sizeof got.out), 0);
+            outcomes.insert(got.code);
+        }
+    }
+    // The table holds the kinds of point that matter: through, a failed
+    // raster sample in the first pass (its record is the result), and
+    // outside the model.
+    EXPECT_EQ(outcomes.count(-15), 1u);
+    EXPECT_EQ(outcomes.count(100), 1u);
+    EXPECT_GT(*outcomes.rbegin(), 100);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -214,6 +215,18 @@ int ThreadsOfProcess() {
     return n;
 }
 
+// The threads of this process after a run that should leave `before`: the
+// kernel still lists a joined thread for a moment while it exits, so a
+// higher count is asked again for up to two seconds.
+int ThreadsAfterRun(int before) {
+    int n = ThreadsOfProcess();
+    for (int i = 0; n > before && i < 2000; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        n = ThreadsOfProcess();
+    }
+    return n;
+}
+
 struct Outcome {
     std::string out;
     std::vector<std::string> log;
@@ -235,7 +248,7 @@ Outcome RunLoop(bool twoD, wxInputStream& in, wxOutputStream& out, int threads, 
         for (const LogLine& line : log.lines())
             outcome.log.push_back(std::to_string(line.level) + " " + line.text);
     }
-    EXPECT_EQ(ThreadsOfProcess(), threadsBefore) << "a thread outlived the run";
+    EXPECT_EQ(ThreadsAfterRun(threadsBefore), threadsBefore) << "a thread outlived the run";
     outcome.out = written();
     return outcome;
 }
@@ -456,7 +469,7 @@ TEST(FileRoad, AnExceptionOfOnePointLeavesAfterEverythingBeforeIt) {
                 delete e;
             }
             EXPECT_EQ(code, 77);
-            EXPECT_EQ(ThreadsOfProcess(), threadsBefore);
+            EXPECT_EQ(ThreadsAfterRun(threadsBefore), threadsBefore);
             std::string text(out.GetLength(), '\0');
             out.CopyTo(text.data(), text.size());
             // Exactly the points before P4000, in order.
@@ -487,7 +500,7 @@ TEST(FileRoad, WorkersThatCannotSetUpLeaveTheirShare) {
         settings.batchLines = 7;
         const int threadsBefore = ThreadsOfProcess();
         EXPECT_EQ(veskar::RunFileRoad(in, out, first, make, settings).status, 0);
-        EXPECT_EQ(ThreadsOfProcess(), threadsBefore);
+        EXPECT_EQ(ThreadsAfterRun(threadsBefore), threadsBefore);
         std::string text(out.GetLength(), '\0');
         out.CopyTo(text.data(), text.size());
         return text;
