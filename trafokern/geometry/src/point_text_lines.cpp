@@ -6,24 +6,6 @@
 
 namespace trafokern {
 
-int TokenizePointLine(std::string_view line, std::string_view* tokens, int max) {
-    int n = 0;
-    size_t i = 0;
-    while (n < max) {
-        while (i < line.size() && IsPointDelimiter(line[i])) ++i;
-        if (i == line.size()) break;
-        const size_t start = i;
-        while (i < line.size() && !IsPointDelimiter(line[i])) ++i;
-        tokens[n++] = line.substr(start, i - start);
-    }
-    return n;
-}
-
-bool IsCommentLine(std::string_view line) {
-    std::string_view first;
-    return TokenizePointLine(line, &first, 1) == 1 && first == "#";
-}
-
 void HashAfterName::Start(std::string_view line) {
     m_nameStart = m_nameEnd = std::string_view::npos;
     m_found = false;

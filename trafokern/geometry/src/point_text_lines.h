@@ -15,10 +15,25 @@ inline bool IsPointDelimiter(char c) {
 }
 
 // Up to max tokens of line into tokens; the number of tokens, capped at max.
-int TokenizePointLine(std::string_view line, std::string_view* tokens, int max);
+// Inline, as the block reader's loop calls it for every line.
+inline int TokenizePointLine(std::string_view line, std::string_view* tokens, int max) {
+    int n = 0;
+    size_t i = 0;
+    while (n < max) {
+        while (i < line.size() && IsPointDelimiter(line[i])) ++i;
+        if (i == line.size()) break;
+        const size_t start = i;
+        while (i < line.size() && !IsPointDelimiter(line[i])) ++i;
+        tokens[n++] = line.substr(start, i - start);
+    }
+    return n;
+}
 
 // Whether the first token is a lone "#".
-bool IsCommentLine(std::string_view line);
+inline bool IsCommentLine(std::string_view line) {
+    std::string_view first;
+    return TokenizePointLine(line, &first, 1) == 1 && first == "#";
+}
 
 // Whether a "#" stands behind the first token of a joined line, kept up while
 // the line is cut at its last backslash and continued: each part is looked at
