@@ -1,48 +1,64 @@
 // Reading the point text format: logical lines, point lines, streams.
 #include <wx/stream.h>
-#include <wx/tokenzr.h>
 #include <wx/txtstrm.h>
 
-#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
 
-#include "point_layout.h"
+#include "point_text_lines.h"
 #include "text_line_reader.h"
 #include "trafokern/kv_exception.h"
 #include "trafokern/kv_point.h"
-
-using trafokern::kMaxPointTokens;
+#include "trafokern/point_line_reader.h"
 
 namespace {
 
+using trafokern::IsCommentLine;
+using trafokern::JoinedLine;
+using trafokern::PointLineParser;
 using trafokern::TextLineReader;
 
 // What a logical line turned out to be.
 enum class Logical { kLine, kNothing, kBad };
+
+// What a physical line turned out to be. An overlong one is not kept: it
+// stands in as one backslash when it held one, else as nothing.
+enum class Physical { kLine, kBad, kOverlong };
 
 // Physical lines of a text stream. It cannot tell a line that does not
 // decode, so its lines are all good.
 class TextStreamLines {
   public:
     explicit TextStreamLines(wxTextInputStream& in) : m_in(in) {}
-    bool Next(wxString& line) {
+    Physical Next(wxString& line) {
         line = m_in.ReadLine();
-        return true;
+        return Physical::kLine;
     }
 
   private:
     wxTextInputStream& m_in;
 };
 
-// Physical lines of a byte stream; false for a bad line. A failing stream is
-// an error of its own, never taken for the end.
+// Physical lines of a byte stream, none kept past the bound of a point line.
+// A failing stream is an error of its own, never taken for the end.
 class ByteStreamLines {
   public:
-    explicit ByteStreamLines(wxInputStream& in) : m_reader(in) {}
-    bool Next(wxString& line) {
-        const TextLineReader::Status status = m_reader.Next(line);
-        if (status == TextLineReader::Status::kReadError)
-            throw new CXKvException("read error in point stream", 1);
-        return status != TextLineReader::Status::kBadLine;
+    explicit ByteStreamLines(wxInputStream& in)
+        : m_reader(in, trafokern::PointLineReader::kMaxLineBytes) {}
+    Physical Next(wxString& line) {
+        switch (m_reader.Next(line)) {
+            case TextLineReader::Status::kReadError:
+                throw new CXKvException("read error in point stream", 1);
+            case TextLineReader::Status::kBadLine:
+                return Physical::kBad;
+            case TextLineReader::Status::kOverlong:
+                return Physical::kOverlong;
+            case TextLineReader::Status::kLine:
+            case TextLineReader::Status::kEnd:
+                break;
+        }
+        return Physical::kLine;
     }
 
   private:
@@ -52,74 +68,72 @@ class ByteStreamLines {
 // Every physical read counts, the one that meets the end and a failing one
 // too.
 template <class Lines>
-bool ReadPhysicalLine(wxString& line, Lines& in, int* lineCounter) {
+Physical ReadPhysicalLine(wxString& line, Lines& in, int* lineCounter) {
     if (lineCounter) ++*lineCounter;
     return in.Next(line);
 }
 
-wxStringTokenizer Tokens(const wxString& line) {
-    return wxStringTokenizer(line, CXKvPoint::m_Tokenizer4ReadPoints, wxTOKEN_STRTOK);
+// A physical line's text as UTF-8 (lossless: the lines hold no zero, and
+// wx writes even a lone surrogate as three bytes and reads it back).
+void Utf8(const wxString& text, std::string& utf8) {
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    utf8.assign(bytes.data(), bytes.length());
 }
 
-bool IsComment(const wxString& line) {
-    return Tokens(line).GetNextToken() == "#";
+void Echo(wxTextOutputStream* echo, const wxString& comment) {
+    if (echo) echo->WriteString(comment + "\n");
 }
 
-// A "#" behind the first token: a note that a joined line may not carry. A
-// "#" inside the name is part of the name, as on a single line.
-bool HasHashAfterName(const wxString& line) {
-    const wxString& delimiters = CXKvPoint::m_Tokenizer4ReadPoints;
-    size_t i = 0;
-    while (i < line.length() && delimiters.Find(line[i]) != wxNOT_FOUND) ++i;
-    while (i < line.length() && delimiters.Find(line[i]) == wxNOT_FOUND) ++i;
-    return line.find('#', i) != wxString::npos;
-}
-
-// The number of a value token, read with "." whatever the locale.
-double ParseValue(const wxString& token) {
-    double value;
-    const wxScopedCharBuffer utf8 = token.utf8_str();
-    if (!trafokern::IsDecimalNumber({utf8.data(), utf8.length()}) || !token.ToCDouble(&value))
-        throw new CXKvException("error while reading point", 1);
-    return value;
-}
-
-// The next logical line: comment lines echoed and passed over, lines ending
-// in a backslash joined. A joined line with a note is dropped whole, with all
-// its continuation lines; a bad physical line ends the logical line there. A
-// joined line that begins with a lone "#" is a comment too: taken as a point
-// named "#", it would be written as a line that reads back as a comment.
+// The next logical line as UTF-8: comment lines echoed and passed over, lines
+// ending in a backslash joined (see JoinedLine). A joined line with a note is
+// dropped whole, with all its continuation lines; a bad physical line ends
+// the logical line there, and a line past the bound is bad. A joined line
+// that begins with a lone "#" is a comment too: taken as a point named "#",
+// it would be written as a line that reads back as a comment.
 template <class Lines>
-Logical NextLogicalLine(wxString& line, Lines& in, wxTextOutputStream* echo, int* lineCounter) {
+Logical NextLogicalLine(std::string& line, Lines& in, wxTextOutputStream* echo, int* lineCounter) {
     wxString physical;
+    std::string text;
     for (;;) {
-        if (!ReadPhysicalLine(physical, in, lineCounter)) return Logical::kBad;
-        while (IsComment(physical)) {
-            if (echo) echo->WriteString(physical + "\n");
-            if (!ReadPhysicalLine(physical, in, lineCounter)) return Logical::kBad;
+        Physical kind = ReadPhysicalLine(physical, in, lineCounter);
+        if (kind == Physical::kBad) return Logical::kBad;
+        Utf8(physical, text);
+        while (IsCommentLine(text)) {
+            Echo(echo, physical);
+            kind = ReadPhysicalLine(physical, in, lineCounter);
+            if (kind == Physical::kBad) return Logical::kBad;
+            Utf8(physical, text);
         }
-        if (physical.empty()) return Logical::kNothing;
-        line = physical;
-        bool dropped = false;
-        while (line.Contains('\\')) {
-            wxString next;
-            if (!ReadPhysicalLine(next, in, lineCounter)) return Logical::kBad;
-            dropped = dropped || HasHashAfterName(line);
-            line = line.BeforeLast('\\') + next;
+        const bool overlong = kind == Physical::kOverlong;
+        if (text.empty() && !overlong) return Logical::kNothing;
+        if (text.find('\\') == std::string::npos) {
+            if (overlong) return Logical::kBad;
+            line = std::move(text);
+            return Logical::kLine;
         }
-        if (dropped) {
+        JoinedLine joined;
+        joined.Start(text, overlong);
+        while (joined.Open()) {
+            kind = ReadPhysicalLine(physical, in, lineCounter);
+            if (kind == Physical::kBad) return Logical::kBad;
+            Utf8(physical, text);
+            joined.Continue(text, kind == Physical::kOverlong);
+        }
+        if (joined.Overlong()) return Logical::kBad;
+        if (joined.Dropped()) {
             line.clear();
             return Logical::kNothing;
         }
-        if (!IsComment(line)) return Logical::kLine;
-        if (echo) echo->WriteString(line + "\n");
+        line = joined.Text();
+        if (!IsCommentLine(line)) return Logical::kLine;
+        Echo(echo, wxString::FromUTF8(line.data(), line.size()));
     }
 }
 
 template <class Lines>
 int ReadPointLine(CXKvPoint& point, Lines& in, wxTextOutputStream* echo, bool twoD, bool allow2D,
                   int* lineCounter) {
-    wxString line;
+    std::string line;
     switch (NextLogicalLine(line, in, echo, lineCounter)) {
         case Logical::kBad:
             return 1;
@@ -128,7 +142,7 @@ int ReadPointLine(CXKvPoint& point, Lines& in, wxTextOutputStream* echo, bool tw
         case Logical::kLine:
             break;
     }
-    return point.ReadPointFromLine(line, twoD, allow2D);
+    return PointLineParser().Parse(point, line, twoD, allow2D);
 }
 
 }  // namespace
@@ -136,28 +150,18 @@ int ReadPointLine(CXKvPoint& point, Lines& in, wxTextOutputStream* echo, bool tw
 int CXKvPoint::GetNextLine(wxString& line, wxTextInputStream& in, wxTextOutputStream* echo,
                            int* lineCounter) {
     TextStreamLines lines(in);
-    return NextLogicalLine(line, lines, echo, lineCounter) == Logical::kLine ? 0 : 1;
+    // A line left as it was comes back unchanged.
+    std::string text;
+    Utf8(line, text);
+    const Logical logical = NextLogicalLine(text, lines, echo, lineCounter);
+    line = wxString::FromUTF8(text.data(), text.size());
+    return logical == Logical::kLine ? 0 : 1;
 }
 
 int CXKvPoint::ReadPointFromLine(const wxString& line, bool twoD, bool allow2D) {
-    wxStringTokenizer tokens = Tokens(line);
-    int n = std::min(static_cast<int>(tokens.CountTokens()), kMaxPointTokens);
-    m_name = tokens.GetNextToken();
-    double values[kMaxPointTokens - 1];
-    for (int i = 1; i < n; ++i) {
-        const wxString token = tokens.GetNextToken();
-        if (token.StartsWith("#")) {
-            n = i;
-            break;
-        }
-        values[i - 1] = ParseValue(token);
-    }
-
-    trafokern::PointValues read;
-    if (!trafokern::ApplyPointLayout(n, values, twoD, allow2D, read)) return 1;
-    set_koord(read.koord);
-    m_stoch = read.stochastic;
-    return 0;
+    std::string text;
+    Utf8(line, text);
+    return PointLineParser().Parse(*this, text, twoD, allow2D);
 }
 
 int CXKvPoint::ReadPointFromTextInput(wxTextInputStream& in, wxTextOutputStream* echo, bool twoD,
@@ -188,9 +192,11 @@ int CXKvPoint::ReadPoint(wxInputStream& in, bool twoD, bool allow2D, int* lineCo
 
 bool CXKvPoint::Is2DPoint(wxBufferedInputStream& in, int type) {
     ByteStreamLines lines(in);
-    wxString line;
+    std::string line;
     if (NextLogicalLine(line, lines, nullptr, nullptr) != Logical::kLine) return false;
-    const size_t n = Tokens(line).CountTokens();
+    // Eleven tokens stand for any more: no layout is asked for with as many.
+    std::string_view tokens[11];
+    const int n = trafokern::TokenizePointLine(line, tokens, 11);
     if (type == 1) return n == 7 || n == 9 || n == 10;
     if (type == 2) return n == 3 || n == 5 || n == 6;
     return false;

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "point_layout.h"
+#include "point_text_lines.h"
 #include "text_line_reader.h"
 #include "trafokern/kv_exception.h"
 #include "trafokern/kv_point.h"
@@ -17,80 +18,15 @@ namespace trafokern {
 
 namespace {
 
-// The point reader's token delimiters.
-bool IsDelimiter(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 bool IsAscii(std::string_view bytes) {
     for (char c : bytes)
         if (static_cast<unsigned char>(c) >= 0x80) return false;
     return true;
 }
 
-// Up to max tokens of line into tokens; the number of tokens, capped at max.
-int Tokenize(std::string_view line, std::string_view* tokens, int max) {
-    int n = 0;
-    size_t i = 0;
-    while (n < max) {
-        while (i < line.size() && IsDelimiter(line[i])) ++i;
-        if (i == line.size()) break;
-        const size_t start = i;
-        while (i < line.size() && !IsDelimiter(line[i])) ++i;
-        tokens[n++] = line.substr(start, i - start);
-    }
-    return n;
-}
-
-bool IsComment(std::string_view line) {
-    std::string_view first;
-    return Tokenize(line, &first, 1) == 1 && first == "#";
-}
-
 void Echo(wxTextOutputStream* echo, std::string_view comment) {
     if (echo) echo->WriteString(wxString::FromUTF8(comment.data(), comment.size()) + "\n");
 }
-
-// Whether a "#" stands behind the first token of a joined line (see
-// ReadPoint's joined lines), kept up while the line is cut at its last
-// backslash and continued: each part is looked at once, so that a long line
-// of many parts costs no more than its length.
-class HashAfterName {
-  public:
-    void Start(std::string_view line) {
-        m_nameStart = m_nameEnd = std::string_view::npos;
-        m_found = false;
-        Scan(line, 0);
-    }
-    // line is the line cut to its first `at` bytes and continued. Only asked
-    // while no "#" was found, so the bytes before `at` hold none behind the
-    // name.
-    void Continue(std::string_view line, size_t at) {
-        if (m_nameStart >= at) m_nameStart = std::string_view::npos;
-        if (m_nameEnd >= at) m_nameEnd = std::string_view::npos;
-        Scan(line, at);
-    }
-    bool Found() const { return m_found; }
-
-  private:
-    void Scan(std::string_view line, size_t i) {
-        if (m_nameStart == std::string_view::npos) {
-            while (i < line.size() && IsDelimiter(line[i])) ++i;
-            if (i == line.size()) return;
-            m_nameStart = i;
-        }
-        if (m_nameEnd == std::string_view::npos) {
-            while (i < line.size() && !IsDelimiter(line[i])) ++i;
-            if (i == line.size()) return;
-            m_nameEnd = i;
-        }
-        m_found = line.find('#', std::max(i, m_nameEnd)) != std::string_view::npos;
-    }
-
-    size_t m_nameStart = std::string_view::npos;
-    size_t m_nameEnd = std::string_view::npos;
-    bool m_found = false;
-};
 
 [[noreturn]] void ThrowBadNumber() {
     throw new CXKvException("error while reading point", 1);
@@ -118,7 +54,8 @@ PointLineReader::PointLineReader(wxInputStream& in, size_t blockSize)
     : m_in(in),
       m_encoding(DetectTextEncoding(in)),
       m_unitSize(CodeUnitSize(m_encoding)),
-      m_block(std::max<size_t>(blockSize, 1)) {}
+      m_block(std::max<size_t>(blockSize, 1)),
+      m_joined(std::make_unique<JoinedLine>()) {}
 
 size_t PointLineReader::Ahead() const {
     return (m_end - m_pos) + m_pendingSize;
@@ -240,9 +177,7 @@ bool PointLineReader::NextUnitLine() {
         m_carry.append(unit, m_unitSize);
         if (m_carry.size() > kMaxLineBytes) {
             m_overlong = true;
-            m_overlongSlash = false;
-            for (size_t i = 0; i < m_carry.size(); i += m_unitSize)
-                m_overlongSlash = m_overlongSlash || CodeUnitIs(m_carry.data() + i, m_encoding, '\\');
+            m_overlongSlash = HoldsCodeUnit(m_carry, m_encoding, '\\');
             m_carry.clear();
         }
     }
@@ -296,50 +231,30 @@ PointLineReader::Logical PointLineReader::NextLogical(std::string_view& line,
                                                       bool stopAtComment) {
     for (;;) {
         if (!ReadPhysical(lineCounter)) return Logical::kBad;
-        while (!m_overlong && IsComment(m_text)) {
+        while (!m_overlong && IsCommentLine(m_text)) {
             Echo(echo, m_text);
             if (stopAtComment) return Logical::kComment;
             if (!ReadPhysical(lineCounter)) return Logical::kBad;
         }
-        bool overlong = m_overlong;
+        const bool overlong = m_overlong;
         if (m_text.empty() && !overlong) return Logical::kNothing;
         if (m_text.find('\\') == std::string_view::npos) {
             line = m_text;
             return overlong ? Logical::kBad : Logical::kLine;
         }
-        // The backslashes and the "#" behind the name are counted part by
-        // part, so that joining stays linear in the line's length.
-        m_joined.assign(m_text);
-        size_t slashes = std::count(m_text.begin(), m_text.end(), '\\');
-        HashAfterName hash;
-        hash.Start(m_joined);
-        bool dropped = false;
-        while (slashes > 0) {
+        m_joined->Start(m_text, overlong);
+        while (m_joined->Open()) {
             if (!ReadPhysical(lineCounter)) return Logical::kBad;
-            overlong = overlong || m_overlong;
-            dropped = dropped || hash.Found();
-            const size_t cut = m_joined.rfind('\\');
-            m_joined.erase(cut);
-            m_joined.append(m_text);
-            slashes += std::count(m_text.begin(), m_text.end(), '\\') - 1;
-            if (m_joined.size() > kMaxLineBytes) {
-                // Its end is found as that of an overlong physical line.
-                overlong = true;
-                slashes = slashes > 0 ? 1 : 0;
-                m_joined.assign(slashes, '\\');
-                hash.Start(m_joined);
-            } else if (!dropped) {
-                hash.Continue(m_joined, cut);
-            }
+            m_joined->Continue(m_text, m_overlong);
         }
-        if (overlong) return Logical::kBad;
-        if (dropped) return Logical::kNothing;
+        if (m_joined->Overlong()) return Logical::kBad;
+        if (m_joined->Dropped()) return Logical::kNothing;
         // As ReadPoint: a joined line that begins with a lone "#" is a comment.
-        if (!IsComment(m_joined)) {
-            line = m_joined;
+        if (!IsCommentLine(m_joined->Text())) {
+            line = m_joined->Text();
             return Logical::kLine;
         }
-        Echo(echo, m_joined);
+        Echo(echo, m_joined->Text());
         if (stopAtComment) return Logical::kComment;
     }
 }
@@ -357,7 +272,7 @@ void PointLineParser::SetName(CXKvPoint& point, std::string_view name) {
 
 int PointLineParser::Parse(CXKvPoint& point, std::string_view line, bool twoD, bool allow2D) {
     std::string_view tokens[kMaxPointTokens];
-    int n = Tokenize(line, tokens, kMaxPointTokens);
+    int n = TokenizePointLine(line, tokens, kMaxPointTokens);
     SetName(point, n > 0 ? tokens[0] : std::string_view());
     double values[kMaxPointTokens - 1];
     for (int i = 1; i < n; ++i) {

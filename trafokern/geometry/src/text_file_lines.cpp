@@ -32,6 +32,7 @@ bool TextFileLines::Next(wxString& line) {
         case TextLineReader::Status::kEnd:
             break;
         case TextLineReader::Status::kBadLine:
+        case TextLineReader::Status::kOverlong:
         case TextLineReader::Status::kReadError:
             m_unreadable();
             break;

@@ -181,6 +181,13 @@ bool CodeUnitIs(const char* u, TextEncoding encoding, char c) {
            static_cast<unsigned char>(c);
 }
 
+bool HoldsCodeUnit(std::string_view bytes, TextEncoding encoding, char c) {
+    const size_t unitSize = CodeUnitSize(encoding);
+    for (size_t i = 0; i + unitSize <= bytes.size(); i += unitSize)
+        if (CodeUnitIs(bytes.data() + i, encoding, c)) return true;
+    return false;
+}
+
 bool DecodeTextLine(TextEncoding encoding, std::string_view bytes, wxString& line) {
     const size_t unitSize = CodeUnitSize(encoding);
     const bool unmarked = encoding == TextEncoding::kUnmarked;
@@ -203,8 +210,11 @@ bool DecodeTextLine(TextEncoding encoding, std::string_view bytes, wxString& lin
     return false;
 }
 
-TextLineReader::TextLineReader(wxInputStream& in)
-    : m_in(in), m_encoding(DetectTextEncoding(in)), m_unitSize(CodeUnitSize(m_encoding)) {}
+TextLineReader::TextLineReader(wxInputStream& in, size_t maxLineBytes)
+    : m_in(in),
+      m_encoding(DetectTextEncoding(in)),
+      m_unitSize(CodeUnitSize(m_encoding)),
+      m_maxLineBytes(maxLineBytes) {}
 
 bool TextLineReader::ReadUnit() {
     m_unitRead = 0;
@@ -224,27 +234,45 @@ bool TextLineReader::UnitIs(char c) const {
 
 TextLineReader::Status TextLineReader::Next(wxString& line) {
     m_bytes.clear();
+    m_overlong = false;
     while (ReadUnit()) {
-        if (UnitIs('\n')) return Decode(line);
+        if (UnitIs('\n')) return Finish(line);
         if (UnitIs('\r')) {
             // Only a following LF belongs to this line end.
             if (ReadUnit() && !UnitIs('\n')) m_in.Ungetch(m_unit, m_unitSize);
             if (m_in.GetLastError() == wxSTREAM_READ_ERROR) return Status::kReadError;
-            return Decode(line);
+            return Finish(line);
         }
-        m_bytes.append(m_unit, m_unitSize);
+        Keep();
     }
     if (!m_in.Eof()) return Status::kReadError;
     // A code unit cut off by the end belongs to the last line and spoils it.
-    m_bytes.append(m_unit, m_unitRead);
-    if (m_bytes.empty()) {
+    if (!m_overlong) m_bytes.append(m_unit, m_unitRead);
+    if (m_bytes.empty() && !m_overlong) {
         line.clear();
         return Status::kEnd;
     }
-    return Decode(line);
+    return Finish(line);
 }
 
-TextLineReader::Status TextLineReader::Decode(wxString& line) const {
+// Past the bound only whether the line holds a backslash is kept.
+void TextLineReader::Keep() {
+    if (m_overlong) {
+        m_overlongSlash = m_overlongSlash || UnitIs('\\');
+        return;
+    }
+    m_bytes.append(m_unit, m_unitSize);
+    if (m_bytes.size() <= m_maxLineBytes) return;
+    m_overlong = true;
+    m_overlongSlash = HoldsCodeUnit(m_bytes, m_encoding, '\\');
+    m_bytes.clear();
+}
+
+TextLineReader::Status TextLineReader::Finish(wxString& line) const {
+    if (m_overlong) {
+        line = m_overlongSlash ? "\\" : "";
+        return Status::kOverlong;
+    }
     return DecodeTextLine(m_encoding, m_bytes, line) ? Status::kLine : Status::kBadLine;
 }
 

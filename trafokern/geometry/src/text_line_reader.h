@@ -25,6 +25,9 @@ size_t CodeUnitSize(TextEncoding encoding);
 // Whether the code unit u (CodeUnitSize bytes) is the character c.
 bool CodeUnitIs(const char* u, TextEncoding encoding, char c);
 
+// Whether bytes (whole code units of the encoding) hold the character c.
+bool HoldsCodeUnit(std::string_view bytes, TextEncoding encoding, char c);
+
 // The text of one line's bytes (without its line end) under the rules of
 // TextLineReader::Next; false for a bad line.
 bool DecodeTextLine(TextEncoding encoding, std::string_view bytes, wxString& line);
@@ -37,6 +40,9 @@ class TextLineReader {
                      // does not decode; its text is not given
         kEnd,        // no byte was left: the stream is at its end
         kReadError,  // the stream failed before its end
+        kOverlong,   // a line longer than the reader's bound was consumed
+                     // without being kept or decoded; its text stands in
+                     // as one backslash when it held one, else as nothing
     };
 
     // The encoding is named by a byte-order mark at the very start of the
@@ -45,7 +51,9 @@ class TextLineReader {
     // the current position is passed over. A stream that cannot seek only has
     // a mark detected where it is now. The reader reads no further than the
     // lines it gives: after a line the stream stands behind its line end.
-    explicit TextLineReader(wxInputStream& in);
+    // A line of more than maxLineBytes bytes (its line end not counted) is
+    // kOverlong.
+    explicit TextLineReader(wxInputStream& in, size_t maxLineBytes = std::string::npos);
 
     TextEncoding Encoding() const { return m_encoding; }
 
@@ -60,13 +68,19 @@ class TextLineReader {
     // Reads one code unit into m_unit; false when fewer bytes came.
     bool ReadUnit();
     bool UnitIs(char c) const;
-    Status Decode(wxString& line) const;
+    // Takes the unit read into the current line.
+    void Keep();
+    Status Finish(wxString& line) const;
 
     wxInputStream& m_in;
     TextEncoding m_encoding;
     size_t m_unitSize;
     char m_unit[4];
     size_t m_unitRead = 0;
+    size_t m_maxLineBytes;
+    // The current line is past the bound; whether it holds a backslash.
+    bool m_overlong = false;
+    bool m_overlongSlash = false;
     std::string m_bytes;  // the current line's bytes, kept for its capacity
 };
 

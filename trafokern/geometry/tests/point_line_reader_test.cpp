@@ -4,9 +4,9 @@
 #include "trafokern/point_line_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <wx/mstream.h>
 #include <wx/sstream.h>
-#include <sys/resource.h>
 #include <wx/txtstrm.h>
 
 #include <cstring>
@@ -343,35 +343,6 @@ TEST(PointLineReader, AFailingStreamThrowsTheReadError) {
 }  // namespace
 
 namespace {
-
-// `count` bytes of `fill` after `head` and before `tail`, made as they are
-// read, so that the test itself never holds the long line.
-class LongLineStream : public wxInputStream {
-  public:
-    LongLineStream(std::string head, size_t count, char fill, std::string tail)
-        : m_head(std::move(head)), m_count(count), m_fill(fill), m_tail(std::move(tail)) {}
-
-  protected:
-    size_t OnSysRead(void* buffer, size_t size) override {
-        char* to = static_cast<char*>(buffer);
-        size_t n = 0;
-        while (n < size && m_pos < m_head.size() + m_count + m_tail.size()) {
-            const size_t at = m_pos++;
-            to[n++] = at < m_head.size()                ? m_head[at]
-                      : at < m_head.size() + m_count ? m_fill
-                                                        : m_tail[at - m_head.size() - m_count];
-        }
-        if (n == 0) m_lasterror = wxSTREAM_EOF;
-        return n;
-    }
-
-  private:
-    std::string m_head;
-    size_t m_count;
-    char m_fill;
-    std::string m_tail;
-    size_t m_pos = 0;
-};
 
 long PeakKilobytes() {
     struct rusage usage {};

@@ -87,3 +87,26 @@ size_t ForwardOnlyStream::OnSysRead(void* buffer, size_t size) {
     if (n == 0) m_lasterror = m_atEnd;
     return n;
 }
+
+size_t RepeatedTextStream::OnSysRead(void* buffer, size_t size) {
+    char* to = static_cast<char*>(buffer);
+    size_t n = 0;
+    while (n < size && m_piece < m_pieces.size()) {
+        const Piece& piece = m_pieces[m_piece];
+        if (m_round == piece.times || piece.text.empty()) {
+            ++m_piece;
+            m_round = m_pos = 0;
+            continue;
+        }
+        const size_t k = std::min(size - n, piece.text.size() - m_pos);
+        std::memcpy(to + n, piece.text.data() + m_pos, k);
+        n += k;
+        m_pos += k;
+        if (m_pos == piece.text.size()) {
+            m_pos = 0;
+            ++m_round;
+        }
+    }
+    if (n == 0) m_lasterror = wxSTREAM_EOF;
+    return n;
+}

@@ -69,3 +69,31 @@ class ForwardOnlyStream : public wxInputStream {
     wxStreamError m_atEnd;
     size_t m_pos = 0;
 };
+
+// Text pieces, each repeated, made as they are read, so that a test never
+// holds a long line itself. It cannot seek.
+class RepeatedTextStream : public wxInputStream {
+  public:
+    struct Piece {
+        std::string text;
+        size_t times;
+    };
+    explicit RepeatedTextStream(std::vector<Piece> pieces) : m_pieces(std::move(pieces)) {}
+
+  protected:
+    size_t OnSysRead(void* buffer, size_t size) override;
+
+  private:
+    std::vector<Piece> m_pieces;
+    size_t m_piece = 0;
+    size_t m_round = 0;
+    size_t m_pos = 0;
+};
+
+// `count` bytes of `fill` after `head` and before `tail`.
+class LongLineStream : public RepeatedTextStream {
+  public:
+    LongLineStream(std::string head, size_t count, char fill, std::string tail)
+        : RepeatedTextStream(
+              {{std::move(head), 1}, {std::string(1, fill), count}, {std::move(tail), 1}}) {}
+};

@@ -69,8 +69,8 @@ class TRAFOKERN_API CXKvPoint : public CXKvKoord {
     // echoed and passed over, lines ending in a backslash are joined.
     // 0 a line was read, 1 nothing (empty line, end of stream, or a joined
     // line with a "#" behind its name in any but its last physical line,
-    // dropped with all its continuation lines). lineCounter counts every
-    // physical line read.
+    // dropped with all its continuation lines, or joined past 1 MB as
+    // ReadPoint). lineCounter counts every physical line read.
     static int GetNextLine(wxString& line, wxTextInputStream& in, wxTextOutputStream* echo,
                            int* lineCounter);
     // Reads one point line into this point: 0 point read, 1 unrecognised
@@ -87,7 +87,10 @@ class TRAFOKERN_API CXKvPoint : public CXKvKoord {
     // a read that found no byte, the look-ahead after a CR included). Only
     // LF, CR LF and CR end a line. A line that holds a zero character or does
     // not decode is an unrecognised line (1, the point unchanged), and a
-    // joined line that holds one ends there. A failing stream throws code 1.
+    // joined line that holds one ends there. So is a logical line longer
+    // than 1 MB (PointLineReader::kMaxLineBytes; the stream's bytes of a
+    // physical line, UTF-8 of a joined one): it is read to its end, which its
+    // backslashes decide, without being kept. A failing stream throws code 1.
     // The stream is left just behind the last line end read. The encoding is
     // taken from a byte-order mark at the start of the stream (UTF-8
     // otherwise, a line that is not UTF-8 read as Latin-1) and kept over

@@ -10,6 +10,7 @@
 #include <wx/filefn.h>
 #include <wx/string.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@ class wxTextOutputStream;
 namespace trafokern {
 
 enum class TextEncoding;
+class JoinedLine;
 
 // The point of one logical line, as ReadPoint reads it: the parse step of
 // PointLineReader::Read, for callers that cut the lines in one place and
@@ -110,13 +112,14 @@ class TRAFOKERN_API PointLineReader {
     size_t m_pendingSize = 0;
     // Whether this call of Read met the end, as ReadPoint's stream would have.
     bool m_endMet = false;
-    std::string m_carry;      // a line split over blocks
+    std::string m_carry;  // a line split over blocks
     // The current physical line is past kMaxLineBytes; whether it holds a
     // backslash.
     bool m_overlong = false;
     bool m_overlongSlash = false;
-    std::string m_decoded;    // a non-ASCII line as UTF-8
-    std::string m_joined;     // a logical line of several physical ones
+    std::string m_decoded;  // a non-ASCII line as UTF-8
+    // A logical line of several physical ones.
+    std::unique_ptr<JoinedLine> m_joined;
     std::string_view m_text;  // the current physical line as UTF-8
     wxString m_wide;          // a decoded line
     PointLineParser m_parser;
