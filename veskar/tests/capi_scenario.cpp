@@ -11,7 +11,9 @@ void CapiScenario::StartPlainHandle() {
 }
 
 void CapiScenario::TearDown() {
-    if (handle != nullptr) EXPECT_EQ(lib->VeskarDestroy(handle), 0);
+    if (handle != nullptr) {
+        EXPECT_EQ(lib->VeskarDestroy(handle), 0);
+    }
 }
 
 DB_koord Record(double x, double y, double z) {
