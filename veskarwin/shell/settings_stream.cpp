@@ -36,6 +36,16 @@ wxString DecodeText(const std::vector<char>& bytes) {
     return wxString::FromUTF8(bytes.data() + skip, bytes.size() - skip);
 }
 
+// A BOM-decoded text may hold values that are no character (UTF-32 above
+// U+10FFFF, lone surrogates); such a text could not be saved again.
+bool IsUnicode(const wxString& text) {
+    for (const wxUniChar c : text) {
+        const auto value = c.GetValue();
+        if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 SettingsReader::SettingsReader(wxInputStream& in, wxFileOffset length)
@@ -73,7 +83,9 @@ wxString SettingsReader::ReadText() {
     if (static_cast<wxFileOffset>(length) > BytesLeft()) ThrowShort();
     std::vector<char> bytes(length);
     ReadExactly(bytes.data(), length);
-    return DecodeText(bytes);
+    wxString text = DecodeText(bytes);
+    if (!IsUnicode(text)) throw new CXKvException("settings file holds a text that is no Unicode", 1);
+    return text;
 }
 
 SettingsWriter::SettingsWriter(wxOutputStream& out) : m_out(out) {}

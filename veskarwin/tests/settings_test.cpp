@@ -97,9 +97,13 @@ TEST(Settings, ShortOrInconsistentFilesRaiseTheSettingsException) {
     ScopedHome home;
     const std::string bytes = SaveDefaults(home);
     std::string hugeString = bytes.substr(0, 64) + std::string("\xFF\xFF\xFF\xFF", 4);
-    std::string cases[72 - 11 + 1];
+    // UTF-32 by its mark, holding a value beyond U+10FFFF: no text to save again.
+    const std::string noUnicode = bytes.substr(0, 64) + std::string("\x08\0\0\0\0\0\xFE\xFF", 8) +
+                                  std::string("\x2F\x2F\x2F\x2F\0\0\0\0", 8);
+    std::string cases[72 - 11 + 2];
     for (size_t length = 11; length <= 71; ++length) cases[length - 11] = bytes.substr(0, length);
     cases[61] = hugeString;
+    cases[62] = noUnicode;
     for (const std::string& content : cases) {
         SCOPED_TRACE(content.size());
         WriteBytes(SettingsPath(home), content);
