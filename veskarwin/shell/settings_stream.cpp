@@ -14,7 +14,7 @@ namespace {
 }
 
 // A text that starts with a byte-order mark is decoded by it; else UTF-8.
-wxString DecodeText(const std::vector<char>& bytes) {
+wxString DecodeBytes(const std::vector<char>& bytes) {
     if (bytes.empty()) return wxString();
     size_t skip = 0;
     const wxBOM bom = wxConvAuto::DetectBOM(bytes.data(), bytes.size());
@@ -44,6 +44,15 @@ bool IsUnicode(const wxString& text) {
         if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return false;
     }
     return true;
+}
+
+// Marks repeated at the text's start are marks too: saved as UTF-8 they would
+// read back as the mark of the next load, so the text would not survive it.
+wxString DecodeText(const std::vector<char>& bytes) {
+    wxString text = DecodeBytes(bytes);
+    size_t marks = 0;
+    while (marks < text.length() && text[marks] == wxUniChar(0xFEFF)) ++marks;
+    return text.Mid(marks);
 }
 
 }  // namespace

@@ -77,6 +77,28 @@ TEST(Settings, RoundTripKeepsSixteenBitsAndUtf8Paths) {
     EXPECT_EQ(loaded.m_strOutputPath, record.m_strOutputPath);
 }
 
+// Byte-order marks at a text's start are no part of it, however many: the
+// text reads back the same after it is saved as UTF-8.
+TEST(Settings, MarksAtATextsStartAreNoPartOfIt) {
+    ScopedHome home;
+    const std::string bytes = SaveDefaults(home);
+    const std::string marked[] = {
+        std::string("\x07\0\0\0\xEF\xBB\xBF\xEF\xBB\xBF/", 11),
+        std::string("\x0C\0\0\0\0\0\xFE\xFF\0\0\xFE\xFF\0\0\0/", 16),
+    };
+    for (const std::string& text : marked) {
+        WriteBytes(SettingsPath(home), bytes.substr(0, 64) + text + bytes.substr(68));
+        SSettings loaded;
+        CVeskarSettingsInterface().Load(&loaded);
+        EXPECT_EQ(loaded.m_strJgdFile, "/");
+        double version = 1.0;
+        CVeskarSettingsInterface().Save(&loaded, &version);
+        SSettings again;
+        CVeskarSettingsInterface().Load(&again);
+        EXPECT_EQ(again.m_strJgdFile, "/");
+    }
+}
+
 TEST(Settings, OtherVersionOrEmptyFileGivesTheDefaults) {
     ScopedHome home;
     std::string bytes = SaveDefaults(home);
