@@ -40,31 +40,37 @@ void Run(benchmark::State& state, kvdgm::TRVGeoid& geoid, bool slopes,
         static_cast<double>(bench::allocations() - before), benchmark::Counter::kAvgIterations);
 }
 
-void BM_GcgHeight(benchmark::State& state) {
+// The sample GCG2016 grid, with or without the gradients.
+void RunGcg(benchmark::State& state, bool slopes) {
     kvdgm::KvTarvoGeoid geoid(3, KVDGM_SAMPLE_GCG_DIR);
-    Run(state, geoid, false, Points(50.05, 8.05, 0.8));
+    Run(state, geoid, slopes, Points(50.05, 8.05, 0.8));
+}
+
+// The synthetic 5' PGM geoid, with or without the slopes.
+void RunPgm(benchmark::State& state, bool slopes) {
+    geoid_test::TempDir dir;
+    geoid_test::WritePgmGeoid(dir.path(), "egm96-5");
+    kvdgm::KvGeographiclibGeoid geoid(1, dir.str());
+    Run(state, geoid, slopes, Points(-60.0, 20.0, 120.0));
+}
+
+void BM_GcgHeight(benchmark::State& state) {
+    RunGcg(state, false);
 }
 BENCHMARK(BM_GcgHeight);
 
 void BM_GcgHeightWithGradients(benchmark::State& state) {
-    kvdgm::KvTarvoGeoid geoid(3, KVDGM_SAMPLE_GCG_DIR);
-    Run(state, geoid, true, Points(50.05, 8.05, 0.8));
+    RunGcg(state, true);
 }
 BENCHMARK(BM_GcgHeightWithGradients);
 
 void BM_PgmGeoidHeight(benchmark::State& state) {
-    geoid_test::TempDir dir;
-    geoid_test::WritePgmGeoid(dir.path(), "egm96-5");
-    kvdgm::KvGeographiclibGeoid geoid(1, dir.str());
-    Run(state, geoid, false, Points(-60.0, 20.0, 120.0));
+    RunPgm(state, false);
 }
 BENCHMARK(BM_PgmGeoidHeight);
 
 void BM_PgmGeoidHeightWithSlopes(benchmark::State& state) {
-    geoid_test::TempDir dir;
-    geoid_test::WritePgmGeoid(dir.path(), "egm96-5");
-    kvdgm::KvGeographiclibGeoid geoid(1, dir.str());
-    Run(state, geoid, true, Points(-60.0, 20.0, 120.0));
+    RunPgm(state, true);
 }
 BENCHMARK(BM_PgmGeoidHeightWithSlopes);
 

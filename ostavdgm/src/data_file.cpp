@@ -37,7 +37,7 @@ void DataFile::Close() {
     m_file = nullptr;
 }
 
-bool DataFile::ReadElsewhere(std::int64_t start, std::size_t bytes, unsigned char* to) {
+bool DataFile::ReadElsewhere(std::int64_t start, std::size_t bytes, unsigned char* to) const {
     if (m_map.mapped()) {
         // The failures of the stream: a negative position cannot be sought,
         // and bytes beyond the end are a read that meets the end of the file.

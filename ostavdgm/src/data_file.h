@@ -25,7 +25,7 @@ class DataFile {
     // Reads `bytes` bytes from byte position `start`. A negative position, or
     // bytes beyond the end of the file, read nothing: false, with the error
     // text after "ostavdgm.dll" on standard error.
-    bool Read(std::int64_t start, std::size_t bytes, unsigned char* to) {
+    bool Read(std::int64_t start, std::size_t bytes, unsigned char* to) const {
         // Inline, so that a read of a fixed size is a plain load.
         if (m_map.mapped() && start >= 0 && static_cast<std::uint64_t>(start) <= m_map.size() &&
             bytes <= m_map.size() - static_cast<std::uint64_t>(start)) {
@@ -41,10 +41,10 @@ class DataFile {
 
   private:
     // The stream reads, and the failures of a read from the mapping.
-    bool ReadElsewhere(std::int64_t start, std::size_t bytes, unsigned char* to);
+    bool ReadElsewhere(std::int64_t start, std::size_t bytes, unsigned char* to) const;
 
     platform::MappedFile m_map;
     std::FILE* m_file = nullptr;  // null once mapped
     // A stream read is a positioning and a read that no other read may split.
-    std::mutex m_streamLock;
+    mutable std::mutex m_streamLock;
 };

@@ -38,7 +38,7 @@ int64_t MetresInTile(double v) {
 enum class Node { kValue, kNoValue, kHeaderMismatch };
 
 // The node of a tile at a point [m]; *height gets its value in metres.
-Node ReadNode(DataFile& data, const TIndexRecord& tile, double x, double y, double* height) {
+Node ReadNode(const DataFile& data, const TIndexRecord& tile, double x, double y, double* height) {
     const int64_t start = 2 * static_cast<int64_t>(tile.DataOffset);
     unsigned char header[16];
     if (!data.Read(start, sizeof header, header)) return Node::kNoValue;
@@ -66,7 +66,7 @@ int64_t FloorDiv(int64_t a, int64_t d) {
 
 // Inverse-distance mean of the up to four nodes around a point [m] with the
 // given spacing [cm]; each corner is looked up in the tile that holds it.
-int Interpolate(ModelState& m, double e, double n, int32_t spacing, double* height) {
+int Interpolate(const ModelState& m, double e, double n, int32_t spacing, double* height) {
     const int64_t d = spacing;
     const int64_t x0 = FloorDiv(static_cast<int64_t>(std::trunc(e * 100.0)), d) * d;
     const int64_t y0 = FloorDiv(static_cast<int64_t>(std::trunc(n * 100.0)), d) * d;
@@ -76,15 +76,14 @@ int Interpolate(ModelState& m, double e, double n, int32_t spacing, double* heig
     const int64_t offsets[4][2] = {{0, 0}, {0, d}, {d, d}, {d, 0}};
     double weights = 0.0, sum = 0.0;
     // The corners mostly lie in one tile: its search is made once.
-    bool searched = false;
     int64_t lastKey = 0;
     const TIndexRecord* tile = nullptr;
-    for (const auto& o : offsets) {
+    for (int corner = 0; corner < 4; ++corner) {
+        const int64_t* o = offsets[corner];
         const double cx = (x0 + o[0]) * 0.01;
         const double cy = (y0 + o[1]) * 0.01;
         const int64_t key = TileKey(cx, cy);
-        if (!searched || key != lastKey) tile = FindTile(m, key);
-        searched = true;
+        if (corner == 0 || key != lastKey) tile = FindTile(m, key);
         lastKey = key;
         double h = 0.0;
         if (!tile || ReadNode(m.data, *tile, cx, cy, &h) != Node::kValue) continue;
@@ -103,7 +102,7 @@ int Interpolate(ModelState& m, double e, double n, int32_t spacing, double* heig
 }
 
 int PointHeight(double easting, double northing, double* height) {
-    ModelState& m = Model();
+    const ModelState& m = Model();
     if (!m.loaded) return kNoModel;
     if (!CentimetresFit(easting) || !CentimetresFit(northing)) return kNotConvertible;
     // Tiles are keyed in the zone whose central meridian is nearest the point.
