@@ -47,12 +47,20 @@ void SkipValues(WordReader& in, int rows, int columns) {
     }
 }
 
-// Bytes from the read position to the end of the file.
-long long BytesLeft(std::FILE* file) {
+// The position of the file's end (-1 when it cannot be told), the read
+// position kept: found once, as seeking drops what is buffered.
+long FileEnd(std::FILE* file) {
     const long here = std::ftell(file);
-    if (here < 0 || std::fseek(file, 0, SEEK_END) != 0) return 0;
+    if (here < 0 || std::fseek(file, 0, SEEK_END) != 0) return -1;
     const long end = std::ftell(file);
     std::fseek(file, here, SEEK_SET);
+    return end;
+}
+
+// Bytes from the read position to end.
+long long BytesLeft(std::FILE* file, long end) {
+    const long here = std::ftell(file);
+    if (here < 0 || end < 0) return 0;
     return end > here ? end - here : 0;
 }
 
@@ -61,10 +69,11 @@ long long BytesLeft(std::FILE* file) {
 // separator), before its storage is reserved: a short file must not make the
 // matrix reserve gigabytes of zeros. Negative sizes are left to the
 // reservation, which refuses them.
-void CheckBlockFits(std::FILE* file, const char* path, int number, int rows, int columns) {
+void CheckBlockFits(std::FILE* file, long end, const char* path, int number, int rows,
+                    int columns) {
     if (rows <= 0 || columns <= 0) return;
     const long long promised = static_cast<long long>(rows) * columns;
-    if (promised <= (BytesLeft(file) + 1) / 2) return;
+    if (promised <= (BytesLeft(file, end) + 1) / 2) return;
     trafokern::MatrixFail(CFormat("\nload_matrix: Die Datei *%s* enthaelt weniger Werte, als "
                                   "Matrix Nr %d (%i x %i) verlangt.\nload_matrix: Abbruch !!!\n",
                                   path, number, rows, columns),
@@ -176,12 +185,14 @@ void CXMatrix::LoadBlock(const char* path, int block, bool ask) {
     columns = 0;
     // Every block passed over is held to its sizes too: when the file has
     // fewer blocks than asked for, the last one's sizes are reserved.
+    const long end = FileEnd(file.get());
     int number = 1;
     for (; number < block && ReadSizes(in, rows, columns); ++number) {
-        CheckBlockFits(file.get(), path, number, rows, columns);
+        CheckBlockFits(file.get(), end, path, number, rows, columns);
         SkipValues(in, rows, columns);
     }
-    if (ReadSizes(in, rows, columns)) CheckBlockFits(file.get(), path, number, rows, columns);
+    if (ReadSizes(in, rows, columns))
+        CheckBlockFits(file.get(), end, path, number, rows, columns);
     reserviere_Matrix_speicher(rows, columns);
     for (long k = 0; k < Count() && in.Number(m_elements[k]); ++k) {
     }

@@ -95,11 +95,14 @@ const Geometry kWider{47.0, 5.5, 7, 5, 0.025, 0.04, 0};
 const Geometry kFewerRows{47.0, 5.5, 7, 4, 0.02, 0.04, 0};
 const Geometry kOffsetRows{47.0, 5.5, 7, 5, 0.02, 0.04, 0.005};
 
+// Rasters on these geometries, sampled at positions of the first.
+struct GeometryCase {
+    const char* name;
+    std::vector<Geometry> geometries;
+};
+
 TEST(RasterSharedCells, DoubleRastersGiveTheirOwnValuesWhetherOrNotTheyShareTheGrid) {
-    const struct {
-        const char* name;
-        std::vector<Geometry> geometries;
-    } cases[] = {
+    const GeometryCase cases[] = {
         {"one geometry", {kRegular, kRegular, kRegular}},
         {"origin, width, rows, row offsets differ",
          {kRegular, kShifted, kWider, kFewerRows, kOffsetRows, kRegular}},
@@ -121,10 +124,7 @@ TEST(RasterSharedCells, DoubleRastersGiveTheirOwnValuesWhetherOrNotTheyShareTheG
 }
 
 TEST(RasterSharedCells, ViewsGiveTheirOwnValuesWhetherOrNotTheyShareTheGrid) {
-    const struct {
-        const char* name;
-        std::vector<Geometry> geometries;
-    } cases[] = {
+    const GeometryCase cases[] = {
         {"one geometry", {kRegular, kRegular, kRegular}},
         {"geometries differ", {kRegular, kShifted, kWider, kFewerRows, kOffsetRows}},
     };

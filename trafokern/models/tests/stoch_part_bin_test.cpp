@@ -23,6 +23,19 @@ class StochPartBinary : public TempDirTest {
     static constexpr long kPrefix = 7;
 };
 
+// The record a part holds before a read that fails.
+void HoldEntries(CXTrStochPartComp& part) {
+    SStochasticPartV2 held = Record(kEntries);
+    part.SetSStochPart(&held);
+}
+
+// A refused part leaves nothing of itself nor of the record held before.
+void ExpectNothingHeld(CXTrStochPartComp& part) {
+    EXPECT_TRUE(part.GetSStochPart()->Points.empty());
+    EXPECT_EQ(Residual(part, "4"), nullptr);
+    EXPECT_TRUE(part.GetGroups().empty());
+}
+
 void ExpectEntries(CXTrStochPart& part, const std::vector<SStPartPoint>& expected) {
     const SStochasticPartV2* record = part.GetSStochPart();
     ASSERT_EQ(record->Points.size(), expected.size());
@@ -153,12 +166,9 @@ TEST_F(StochPartBinary, TruncatedPartsReadAsNothing) {
         SCOPED_TRACE(c.what);
         wxFileName file = WritePart(c.bytes);
         CXTrStochPartComp part;
-        SStochasticPartV2 held = Record(kEntries);
-        part.SetSStochPart(&held);
+        HoldEntries(part);
         EXPECT_EQ(part.ReadStochPartRtcmBin(file, kPrefix), 0);
-        EXPECT_TRUE(part.GetSStochPart()->Points.empty());
-        EXPECT_EQ(Residual(part, "4"), nullptr);
-        EXPECT_TRUE(part.GetGroups().empty());
+        ExpectNothingHeld(part);
     }
 }
 
@@ -187,23 +197,18 @@ TEST_F(StochPartBinary, DuplicateIdsAreRefusedNamingTheIdAndTheEntry) {
         SCOPED_TRACE(c.what);
         wxFileName file = WritePart(c.bytes);
         CXTrStochPartComp part;
-        SStochasticPartV2 held = Record(kEntries);
-        part.SetSStochPart(&held);
+        HoldEntries(part);
         auto thrown = Catch([&] { part.ReadStochPartRtcmBin(file, kPrefix); });
         EXPECT_EQ(thrown.code, 507);
         EXPECT_EQ(thrown.message, c.message + Path("part.bin"));
-        // Nothing of the refused part is held.
-        EXPECT_TRUE(part.GetSStochPart()->Points.empty());
-        EXPECT_EQ(Residual(part, "4"), nullptr);
+        ExpectNothingHeld(part);
         EXPECT_EQ(Residual(part, "6"), nullptr);
-        EXPECT_TRUE(part.GetGroups().empty());
     }
 }
 
 TEST_F(StochPartBinary, MissingFileGivesZeroAndKeepsThePoints) {
     CXTrStochPartComp part;
-    SStochasticPartV2 held = Record(kEntries);
-    part.SetSStochPart(&held);
+    HoldEntries(part);
     wxFileName missing = FileName(Path("none.bin"));
     EXPECT_EQ(part.ReadStochPartRtcmBin(missing, 0), 0);
     EXPECT_NE(Residual(part, "4"), nullptr);
