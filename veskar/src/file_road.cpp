@@ -437,11 +437,12 @@ class Road {
 
     // Writes a finished batch in its turn; false when the run ends with it.
     bool Write(Batch& batch) {
+        ImmediateLog log;
         for (const LogLine& line : batch.log) {
             if (line.error)
-                wxLogError("%s", line.text);
+                log.Error(line.text);
             else
-                wxLogMessage("%s", line.text);
+                log.Message(line.text);
         }
         if (batch.status != 0) m_result.status = batch.status;
         if (batch.named) m_lastName = batch.lastName;

@@ -68,10 +68,10 @@ class NisaScenario : public germany_test::ProcessScenario {
                    [](int, double, double) { return 0.0; });
     }
 
-    void WriteModel() {
+    void WriteModel(const agency_model::Model& model = agency_model::StandardModel()) {
         const fs::path dir = installation.root.path() / "components" / "veskar" / "dgm";
         fs::create_directories(dir);
-        agency_model::Write(agency_model::StandardModel(), (dir / "ostavdgm.idx").string());
+        agency_model::Write(model, (dir / "ostavdgm.idx").string());
     }
 };
 
@@ -272,9 +272,7 @@ TEST_F(NisaScenario, DgmRoad) {
     std::sort(
         model.tiles.begin(), model.tiles.end(),
         [](const agency_model::Tile& a, const agency_model::Tile& b) { return a.key < b.key; });
-    const fs::path dir = installation.root.path() / "components" / "veskar" / "dgm";
-    fs::create_directories(dir);
-    agency_model::Write(model, (dir / "ostavdgm.idx").string());
+    WriteModel(model);
 
     CXTrVeskarNiedersachsenWithDGM dgm(1);
     dgm.Init();
@@ -405,9 +403,7 @@ TEST_F(NisaScenario, DgmRoadPasses) {
             return static_cast<std::int16_t>(300 + 2000 * next());
         }));
     }
-    const fs::path dir = installation.root.path() / "components" / "veskar" / "dgm";
-    fs::create_directories(dir);
-    agency_model::Write(model, (dir / "ostavdgm.idx").string());
+    WriteModel(model);
 
     CXTrVeskarNiedersachsenWithDGM dgm(1);
     dgm.Init();

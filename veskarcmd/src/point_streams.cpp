@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "allocation.h"
+#include "input_file.h"
 
 namespace veskarcmd {
 
@@ -27,23 +28,12 @@ bool SameFile(int a, int b) {
            first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
-// A directory is no input file: it opens but cannot be read.
-int OpenInput(const char* name) {
-    const int fd = open(name, O_RDONLY | O_CLOEXEC);
-    struct stat info {};
-    if (fd >= 0 && (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode))) {
-        close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 }  // namespace
 
 bool OpenStreams(const Settings& settings, PointStreams& streams) {
     int in = STDIN_FILENO;
     if (settings.inputFile) {
-        in = OpenInput(settings.inputFile);
+        in = veskar::OpenInputFile(settings.inputFile);
         if (in < 0) {
             wxLogError("Fehler beim Oeffnen der Input Datei %s.", FullPath(settings.inputFile));
             return false;

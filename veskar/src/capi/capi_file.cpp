@@ -4,7 +4,6 @@
 // on every CPU the process may use.
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <wx/file.h>
 #include <wx/wfstream.h>
 
@@ -14,6 +13,7 @@
 
 #include "capi_guard.h"
 #include "file_road.h"
+#include "input_file.h"
 #include "tr_veskar_germany.h"
 #include "tr_veskar_niedersachsen.h"
 #include "trafokern/kv_point.h"
@@ -42,17 +42,6 @@ wxString FullPath(const char* name) {
 // An open descriptor of name (in the local code page), or -1.
 int Open(const char* name, int flags) {
     return name == nullptr ? -1 : ::open(name, flags | O_CLOEXEC, 0666);
-}
-
-// The input file, or -1; a directory opens but is no file to read.
-int OpenInput(const char* name) {
-    const int fd = Open(name, O_RDONLY);
-    struct stat info;
-    if (fd >= 0 && (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode))) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
 }
 
 // Appending to the input would read the points written and never end.
@@ -106,19 +95,15 @@ class FileWork final : public veskar::PointWork {
 };
 
 // A worker's handle: the caller's variant, built and set up as the caller's
-// was; null when that does not succeed, and the worker stays out.
+// was; null or a throw when that does not succeed, and the road leaves the
+// worker out.
 std::unique_ptr<veskar::PointWork> WorkerWork(CXTrVeskarGermany* caller, const SetUp& s) {
     std::unique_ptr<CXTrVeskarNiedersachsen> object;
     if (dynamic_cast<CXTrVeskarNiedersachsenWithDGM*>(caller))
         object = std::make_unique<CXTrVeskarNiedersachsenWithDGM>(1);
     else
         object = std::make_unique<CXTrVeskarNiedersachsen>(1);
-    try {
-        object->Init();
-    } catch (CXKvException* e) {
-        delete e;
-        return nullptr;
-    }
+    object->Init();
     auto work = std::make_unique<FileWork>(object.get(), true);
     CXTrVeskarNiedersachsen* own = object.release();  // the work's from here on
     own->SetNHModel(caller->GetNHModel());
@@ -160,7 +145,7 @@ int VeskarFileEx(void* handle, const char* land, const char* mode, int type, int
         const int setUp =
             VeskarStructInit(handle, land, mode, type, reserved1, height, reserved2, strip);
         if (setUp != 0) return setUp;
-        wxFile input(OpenInput(infile));
+        wxFile input(veskar::OpenInputFile(infile));
         if (!input.IsOpened()) FailOn("Error while open file %s.", infile, kInputFile);
         wxFile output(Open(outfile, O_WRONLY | O_APPEND | O_CREAT));
         if (!output.IsOpened()) FailOn("Error while open file %s.", outfile, kOutputFile);
