@@ -72,15 +72,15 @@ void Paint(wxFrame* frame) {
     frame->Update();
 }
 
-void BM_ShowFile(benchmark::State& state) {
-    const std::string& path = PointFile(static_cast<int>(state.range(0)));
+// Times the frame that make builds (a child of parent) until it is shown and
+// painted; its destruction is not timed. Counts the memory growth as rss_MB.
+template <typename Make>
+void TimeShownFrames(benchmark::State& state, Make make) {
     wxFrame parent(nullptr, wxID_ANY, "program");
     double grown = 0;
     for (auto _ : state) {
         const double before = ResidentMegabytes();
-        auto* frame = new CFileContentFrame(&parent, wxString());
-        frame->SetSize(800, 600);
-        if (frame->ShowFile(path, Headers(), 2, false) != 0) state.SkipWithError("not shown");
+        wxFrame* frame = make(&parent);
         Paint(frame);
         grown = std::max(grown, ResidentMegabytes() - before);
         state.PauseTiming();
@@ -90,18 +90,25 @@ void BM_ShowFile(benchmark::State& state) {
     }
     state.counters["rss_MB"] = grown;
 }
+
+void BM_ShowFile(benchmark::State& state) {
+    const std::string& path = PointFile(static_cast<int>(state.range(0)));
+    TimeShownFrames(state, [&](wxFrame* parent) {
+        auto* frame = new CFileContentFrame(parent, wxString());
+        frame->SetSize(800, 600);
+        if (frame->ShowFile(path, Headers(), 2, false) != 0) state.SkipWithError("not shown");
+        return frame;
+    });
+}
 BENCHMARK(BM_ShowFile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The former content frame: every point's texts into the cells of a string
 // grid, then the grid fitted to all of them.
 void BM_ShowFileCellsReference(benchmark::State& state) {
     const std::string& path = PointFile(static_cast<int>(state.range(0)));
-    wxFrame parent(nullptr, wxID_ANY, "program");
-    double grown = 0;
-    for (auto _ : state) {
-        const double before = ResidentMegabytes();
+    TimeShownFrames(state, [&](wxFrame* parent) {
         auto* frame =
-            new wxFrame(&parent, wxID_ANY, "reference", wxDefaultPosition, wxSize(800, 600));
+            new wxFrame(parent, wxID_ANY, "reference", wxDefaultPosition, wxSize(800, 600));
         auto* grid = new wxGrid(frame, wxID_ANY);
         grid->CreateGrid(1, 4);
         wxFileInputStream input(path);
@@ -115,14 +122,8 @@ void BM_ShowFileCellsReference(benchmark::State& state) {
             grid->SetCellValue(row, 3, wxString::Format("%.4lf", point.GetZ()));
         }
         grid->AutoSize();
-        Paint(frame);
-        grown = std::max(grown, ResidentMegabytes() - before);
-        state.PauseTiming();
-        frame->Destroy();
-        wxTheApp->ProcessIdle();
-        state.ResumeTiming();
-    }
-    state.counters["rss_MB"] = grown;
+        return frame;
+    });
 }
 BENCHMARK(BM_ShowFileCellsReference)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

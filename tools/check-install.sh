@@ -61,12 +61,18 @@ for file in "$prefix"/bin/* "$prefix"/lib/*; do
     done
 done
 
+# Runs a command in the work folder without the variables that could point
+# it at the build tree's libraries or data: it must find them on its own.
+outside() {
+    (cd "$work" && env -u LD_LIBRARY_PATH -u TARVO_GLOBAL_DIR -u TARVO_USER_DIR \
+        -u TARVO_ROOT_DIR -u GEOID_PATH "$@")
+}
+
 # The installed console program on the sample, from its own root: the build
 # tree's points, a line for each point, a normal end.
 run() {
     status=0
-    (cd "$work" && env -u LD_LIBRARY_PATH -u TARVO_GLOBAL_DIR -u TARVO_USER_DIR -u TARVO_ROOT_DIR \
-        -u GEOID_PATH "$1" -l NISA7P_P53 -t ETLS -2D <"$sample" >"$2" 2>"$2.log") || status=$?
+    outside "$1" -l NISA7P_P53 -t ETLS -2D <"$sample" >"$2" 2>"$2.log" || status=$?
     [ "$status" -eq 0 ] || fail "$1 ended with status $status: $(cat "$2.log")"
 }
 run "$build/root/bin/veskarcmd" "$work/built.out"
@@ -80,8 +86,7 @@ grep -q 'Normales Ende' "$work/installed.out.log" || fail "no normal end: $(cat 
 # library there takes the installation as its root as well.
 "${CC:-cc}" ${CFLAGS:-} -I "$prefix/include" "$(dirname "$0")/check-install-caller.c" -L "$prefix/lib" \
     -lveskar_ni -Wl,-rpath,"$prefix/lib" -o "$work/caller" || fail "the C caller does not build"
-out=$(cd "$work" && env -u LD_LIBRARY_PATH -u TARVO_GLOBAL_DIR -u TARVO_USER_DIR \
-    -u TARVO_ROOT_DIR -u GEOID_PATH "$work/caller" 2>&1) || fail "the C caller on lib/: $out"
+out=$(outside "$work/caller" 2>&1) || fail "the C caller on lib/: $out"
 
 if [ $# -eq 5 ]; then
     sh "$1" sh "$2" "$prefix/bin" "$3" "$4" "$5"

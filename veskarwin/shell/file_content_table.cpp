@@ -45,7 +45,6 @@ CFileContentTable::CFileContentTable(const wxString& firstLabel, const wxArraySt
       m_kind(kind),
       m_twoDimensional(twoDimensional),
       m_readTwoDimensional(twoDimensional) {
-    m_extremes.fill(0);
     BuildColumns(false);
 }
 

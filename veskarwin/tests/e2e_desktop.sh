@@ -64,6 +64,18 @@ past() {
     [ "$(date +%s)" -gt "$1" ]
 }
 
+# Waits until the command given after the seconds and the message succeeds,
+# asking again every 0.2 s; fails the test with the message at the deadline.
+await() {
+    until_time=$(deadline "$1")
+    await_message=$2
+    shift 2
+    until "$@"; do
+        past "$until_time" && fail "$await_message"
+        sleep 0.2
+    done
+}
+
 # Whether the background program still runs (a program that ended stays a
 # zombie until it is waited for).
 running() {
@@ -71,41 +83,39 @@ running() {
     [ -n "$state" ] && [ "$state" != Z ]
 }
 
+ended() {
+    ! running "$1"
+}
+
 # Waits for the end of a background program, within 60 s; its exit status in
 # status (in this shell: a subshell cannot wait for it).
 finish() {
-    until_time=$(deadline 60)
-    while running "$1"; do
-        past "$until_time" && fail "the program did not end within 60 s"
-        sleep 0.2
-    done
+    await 60 "the program did not end within 60 s" ended "$1"
     status=0
     wait "$1" || status=$?
     pid=
 }
 
+# Whether a window whose name matches is shown; the first one's id in found.
+named_shown() {
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+    [ -n "$found" ]
+}
+
 # The id of the first shown window whose name matches, within the seconds
 # given; fails the test otherwise.
 window() {
-    until_time=$(deadline "$2")
-    while :; do
-        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
-        if [ -n "$found" ]; then
-            echo "$found"
-            return 0
-        fi
-        past "$until_time" && fail "no window '$1' within $2 s"
-        sleep 0.2
-    done
+    await "$2" "no window '$1' within $2 s" named_shown "$1"
+    echo "$found"
+}
+
+hidden() {
+    ! xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$1"
 }
 
 # Waits until the window is no longer shown, within 60 s.
 gone() {
-    until_time=$(deadline 60)
-    while xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$1"; do
-        past "$until_time" && fail "window $1 still shown after 60 s"
-        sleep 0.2
-    done
+    await 60 "window $1 still shown after 60 s" hidden "$1"
 }
 
 # Whether the window holds the keyboard focus.
@@ -115,26 +125,23 @@ focused() {
 
 # Waits until the window has taken the keyboard focus itself, within 60 s.
 takes_focus() {
-    until_time=$(deadline 60)
-    until focused "$1"; do
-        past "$until_time" && fail "window $1 did not take the focus within 60 s"
-        sleep 0.2
-    done
+    await 60 "window $1 did not take the focus within 60 s" focused "$1"
 }
 
-# Gives the window the focus, asking again until it has it (a request that
-# meets a window not yet mapped is lost), and sends it the keys. (The shell
-# has no local variables: the helpers keep clear of the names the script
-# uses.)
+# Whether the window holds the focus; else asks for it (a request that meets
+# a window not yet mapped is lost, so it is asked again).
+focus_given() {
+    focused "$1" && return 0
+    xdotool windowfocus "$1" 2>/dev/null || true
+    return 1
+}
+
+# Gives the window the focus and sends it the keys. (The shell has no local
+# variables: the helpers keep clear of the names the script uses.)
 keys() {
     target=$1
     shift
-    until_time=$(deadline 60)
-    until focused "$target"; do
-        xdotool windowfocus "$target" 2>/dev/null || true
-        past "$until_time" && fail "window $target got no focus within 60 s"
-        sleep 0.2
-    done
+    await 60 "window $target got no focus within 60 s" focus_given "$target"
     xdotool key "$@"
 }
 
